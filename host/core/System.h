@@ -1,0 +1,56 @@
+#pragma once
+
+#include "host/core/Types.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+
+/// The value of an environment variable, which may be empty; nothing when it is not set.
+std::optional<VYRString> VYRGetEnv(const char* name);
+
+/// The full path of a file or folder of the host's own data.
+VYRUnicodeString VYRGetDataPath(std::string_view relativePath);
+
+/// The first file of that name in the folders of a search path, separated by ":" or ";".
+std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath);
+
+/// The content of a regular text file; nothing when it cannot be read or is absurdly large.
+std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path);
+
+/// Loads a library for good, so that it registers its classes. Gives the reason when that fails.
+std::optional<VYRUnicodeString> VYRLoadLibrary(const VYRUnicodeString& path);
+
+struct VYRLevelInfo {
+    int release;
+};
+/// The release of the running host.
+std::optional<VYRLevelInfo> VYRGetZEPLALevelInfo();
+
+/// Keeps the renderer away from the model for a scope. Its holder may take it again.
+class VYRRdgRenderLock {
+public:
+    VYRRdgRenderLock();
+    VYRRdgRenderLock(const VYRRdgRenderLock&) = delete;
+    ~VYRRdgRenderLock();
+    static bool IsHeld();
+};
+
+/// The record of a user's session. Code whose widgets have changed over time stores its level in a
+/// capture, so that a replay can build the widgets that the capture saw.
+class VYRRecord {
+public:
+    enum class Mode { Off, Capture, Replay };
+    static VYRRecord* GetMain();
+
+    void SetMode(Mode mode) { m_mode = mode; }
+    bool IsCapture() const { return m_mode == Mode::Capture; }
+    bool IsReplay() const { return m_mode == Mode::Replay; }
+    void SetSoftwareRecordLevel(const VYRString& name, int level) { m_levels[name] = level; }
+    /// Leaves `level` as it is when the record holds none of that name.
+    void GetSoftwareRecordLevel(const VYRString& name, int& level) const;
+
+private:
+    Mode m_mode = Mode::Off;
+    std::map<VYRString, int> m_levels;
+};

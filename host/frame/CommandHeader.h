@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/core/Command.h"
+
+/// The name under which the user starts a command. It is known for as long as it lives.
+class VYRCommandHeader {
+public:
+    /// `className` is the command's factory in the dictionary.
+    VYRCommandHeader(VYRString name, VYRString className);
+    VYRCommandHeader(const VYRCommandHeader&) = delete;
+    ~VYRCommandHeader();
+    /// Null when there is no header of that name.
+    static VYRCommandHeader* GetHeaderFromList(std::string_view name);
+
+    const VYRString& GetName() const { return m_name; }
+    /// What the factory is given at the next start.
+    void SetArgument(VYRBaseUnknown* argument) { m_argument = argument; }
+    /// Creates and activates the command; fails when the dictionary has no such command.
+    VYRStatus StartCommand();
+
+private:
+    VYRString m_name;
+    VYRString m_className;
+    VYRBaseUnknown_var m_argument;
+};

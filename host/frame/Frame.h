@@ -1,0 +1,60 @@
+#pragma once
+
+#include "host/widgets/Widget.h"
+
+/// A view of the model inside the main window. It must not outlive the application frame.
+class VYRFrmWindow : public VYRBaseUnknown {
+    VYR_CLASS(VYRFrmWindow, VYRBaseUnknown)
+    /// Sent on the layout, with the window as sender.
+    static constexpr VYREvent WINDOW_ACTIVATED = "WINDOW_ACTIVATED", WINDOW_DELETED = "WINDOW_DELETED";
+
+    ~VYRFrmWindow() override;
+};
+
+/// The application's windows.
+class VYRFrmLayout : public VYRCallbackManager {
+public:
+    /// Null without an application frame.
+    static VYRFrmLayout* GetCurrentLayout();
+    VYRCallbackManager* GetCallbackManager() { return this; }
+
+    /// May be null.
+    VYRFrmWindow* GetCurrentWindow() const { return m_current; }
+    void SetCurrentWindow(VYRFrmWindow* window);
+
+private:
+    friend class VYRFrmWindow;
+    VYRFrmWindow* m_current = nullptr;
+};
+
+/// The set of tools that the user has switched to.
+class VYRFrmContext {
+public:
+    /// Null without an application frame.
+    static VYRFrmContext* GetContext();
+    const VYRString& GetWorkbenchName() const { return m_workbench; }
+    void SetWorkbenchName(VYRString name) { m_workbench = std::move(name); }
+
+private:
+    VYRString m_workbench;
+};
+
+/// The running application: its main window, layout and context. There is at most one, made after Qt's
+/// application object; its end is that of every command.
+class VYRApplicationFrame {
+public:
+    VYRApplicationFrame();
+    ~VYRApplicationFrame();
+    /// May be null.
+    static VYRApplicationFrame* GetFrame();
+
+    /// Its Qt widget is a `QMainWindow`.
+    VYRWidget* GetMainWindow() const { return m_mainWindow; }
+
+private:
+    friend class VYRFrmLayout;
+    friend class VYRFrmContext;
+    VYRWidget* m_mainWindow;
+    VYRFrmLayout m_layout;
+    VYRFrmContext m_context;
+};

@@ -1,0 +1,45 @@
+#include "host/imaging/Documents.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class Document : public VYRIPLMDmtDocument {
+    VYR_CLASS(Document, VYRBaseUnknown)
+    Document(VYRUnicodeString path, Attributes attributes)
+        : m_path(std::move(path)), m_attributes(std::move(attributes)) {}
+
+    const VYRUnicodeString& GetPath() const override { return m_path; }
+    VYRUnicodeString GetAttribute(const VYRString& name) const override {
+        return m_attributes.contains(name) ? m_attributes.at(name) : VYRUnicodeString();
+    }
+    bool IsRemoved() const override { return m_removed; }
+    void Remove() { m_removed = true; }
+
+private:
+    VYRUnicodeString m_path;
+    Attributes m_attributes;
+    bool m_removed = false;
+};
+
+} // namespace
+
+VYRStatus VYRPLMDocManager::CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocument::Attributes& attributes,
+                                                         VYRIPLMDmtDocument_var& document,
+                                                         const VYRUnicodeString& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    document = file.isFile() && file.isReadable() ? VYRMake<Document>(path, attributes) : nullptr;
+    return document ? kOk : kFailed;
+}
+
+VYRIPLMDmtDocument_var VYRCreateDocument(const VYRUnicodeString& path) {
+    VYRIPLMDmtDocument_var document;
+    VYRPLMDocManager::CreatePLMDmtDocumentFromFile({}, document, path);
+    return document;
+}
+
+void VYROmbLifeCycleRootsBag::RemoveAll() {
+    for (const auto& root : std::exchange(m_roots, {}))
+        if (const auto document = VYRQuery<Document>(root))
+            document->Remove();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/core/Object.h"
+
+#include <map>
+
+/// A file that the model refers to.
+class VYRIPLMDmtDocument : public virtual VYRBaseUnknown {
+    VYR_INTERFACE(VYRIPLMDmtDocument)
+    using Attributes = std::map<VYRString, VYRUnicodeString>;
+
+    virtual const VYRUnicodeString& GetPath() const = 0;
+    /// Empty when the document has no such attribute.
+    virtual VYRUnicodeString GetAttribute(const VYRString& name) const = 0;
+    /// Whether it was removed from the store. Links to it are then unresolved.
+    virtual bool IsRemoved() const = 0;
+};
+using VYRIPLMDmtDocument_var = VYRVar<VYRIPLMDmtDocument>;
+
+class VYRPLMDocManager {
+public:
+    /// Each call makes a new document. It fails, and gives null, unless the path is a readable file.
+    static VYRStatus CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocument::Attributes& attributes,
+                                                  VYRIPLMDmtDocument_var& document,
+                                                  const VYRUnicodeString& path);
+};
+
+/// The same without attributes, for the host's own selectors and samples.
+VYRIPLMDmtDocument_var VYRCreateDocument(const VYRUnicodeString& path);
+
+/// Collects documents to remove them from the store together.
+class VYROmbLifeCycleRootsBag {
+public:
+    void InsertRoot(VYRBaseUnknown* document) { m_roots.Append(document); }
+    void RemoveAll();
+
+private:
+    VYRListPtrVYRBaseUnknown m_roots;
+};

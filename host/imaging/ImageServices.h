@@ -1,0 +1,38 @@
+#pragma once
+
+#include "host/imaging/Documents.h"
+#include "host/imaging/PixelImage.h"
+
+#include <optional>
+
+struct VYRImageInfos {
+    VYRSize pixels;
+    /// The physical size in millimetres, at the image's own resolution.
+    float width = 0, height = 0;
+};
+
+class VYRRbaImageServices {
+public:
+    struct PathParts {
+        /// Without directory and extension.
+        VYRUnicodeString name;
+        /// What follows the last dot, in its own case.
+        VYRUnicodeString extension;
+    };
+    static PathParts SplitPath(const VYRUnicodeString& path);
+
+    /// The file of one of the host's icons; ".png" is understood when the name has no extension.
+    static VYRStatus RetrieveIconPath(const VYRString& iconName, VYRUnicodeString& path);
+    /// The file behind a document. Fails for a null or removed one.
+    static VYRStatus GetProjectionPath(const VYRIPLMDmtDocument* document, VYRUnicodeString& path);
+
+    /// Nothing for null, and for a document whose file gives no picture.
+    static std::optional<VYRImageInfos> GiveImageInfos(const VYRPixelImage* image);
+    static std::optional<VYRImageInfos> GiveImageInfos(const VYRIPLMDmtDocument* document);
+
+    /// The picture fitted into a transparent square of that side; null for null.
+    static VYRPixelImage_var ComputeIconImage(const VYRPixelImage* image, int side);
+};
+
+/// The picture of a document; null when there is no document or no picture.
+VYRPixelImage_var VYRReadDocumentImage(const VYRIPLMDmtDocument* document);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "host/core/Trace.h"
+
+#include <cstdint>
+#include <string>
+
+class QImage;
+
+/// How the host turns files into pixels. Callers outside it use `VYRPixelImage`.
+namespace imaging {
+
+inline constexpr QENSysTrace kTrace("Images");
+
+/// Sizes beyond this are a damaged or hostile file far more often than a texture.
+constexpr bool IsReasonableSize(std::int64_t width, std::int64_t height) {
+    constexpr std::int64_t kLongestSide = 16384, kMostPixels = 8192 * 8192;
+    return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide &&
+           width * height <= kMostPixels;
+}
+
+/// The file's picture, decoded once for as long as the file is unchanged and the cache has room. A
+/// null image, and one trace that says why, when there is none.
+QImage ReadImage(const std::string& path);
+
+} // namespace imaging

@@ -1,0 +1,49 @@
+// Everything that the host can create by name, registered as the library is loaded.
+
+#include "common/Module.h"
+#include "host/core/Dictionary.h"
+
+#include "immersive/EditMaterial.h"
+
+// FACTORY(class): a command or component that the host creates by its class name.
+// ADAPTER(TIE or BOA, interface, class): a class that implements an interface. Its meta-class gives the
+// extension kind and the late type that it extends.
+// clang-format off
+#define RMA_REGISTRATIONS(FACTORY, ADAPTER) \
+    FACTORY(VYRRmaEditMaterial)
+// clang-format on
+
+namespace {
+
+template <class Class> VYRBaseUnknown* Create([[maybe_unused]] VYRBaseUnknown* argument) {
+    if constexpr (std::is_constructible_v<Class, VYRBaseUnknown*>)
+        return new Class(argument);
+    else
+        return new Class;
+}
+
+/// The dictionary makes extensions only. A class that extends nothing is made by its users, with `new`.
+template <class Class> VYRBaseUnknown* CreateExtension() {
+    if constexpr (std::is_default_constructible_v<Class>)
+        if (Class::MetaObject().kind != VYRClassKind::Implementation)
+            return new Class;
+    return nullptr;
+}
+
+} // namespace
+
+#define DEFINE_FACTORY(Class)                                                                                \
+    extern "C" RMA_EXPORT VYRBaseUnknown* fctCreate##Class(VYRBaseUnknown* argument) {                       \
+        return Create<Class>(argument);                                                                      \
+    }
+#define DEFINE_ADAPTER(Style, Interface, Class)                                                              \
+    extern "C" RMA_EXPORT VYRBaseUnknown* Create##Style##Interface##Class(VYRBaseUnknown*) {                 \
+        return CreateExtension<Class>();                                                                     \
+    }
+RMA_REGISTRATIONS(DEFINE_FACTORY, DEFINE_ADAPTER)
+
+#define FACTORY_ENTRY(Class)                                                                                 \
+    {.className = #Class, .create = fctCreate##Class, .library = "RenderingMaterialUI"},
+#define ADAPTER_ENTRY(Style, Interface, Class)                                                               \
+    VYRDictionary::EntryOf<Class, Interface>(Create##Style##Interface##Class),
+static const bool kRegistered = VYRDictionary::Register({RMA_REGISTRATIONS(FACTORY_ENTRY, ADAPTER_ENTRY)});

@@ -1,0 +1,21 @@
+#include "host/core/System.h"
+#include "support/Fixture.h"
+
+#include <QProcess>
+
+using LibraryTest = HostTest;
+
+TEST_F(LibraryTest, LoadingRegistersTheCommandUnderItsName) {
+    ASSERT_EQ(VYRLoadLibrary(MODULE_FILE), std::nullopt);
+    Select(SampleNamed("Object without").path);
+    Start("VYRRmaEditMaterial");
+    EXPECT_EQ(m_messages, std::vector<std::string>{"Error: No Material found"});
+}
+
+TEST_F(LibraryTest, WorkbenchSaysSoWhenTheLibraryCannotBeLoaded) {
+    QProcess workbench;
+    workbench.start(WORKBENCH_FILE, {"--module", WriteFile("broken.so", "no library").c_str()});
+    ASSERT_TRUE(workbench.waitForFinished());
+    EXPECT_NE(workbench.exitCode(), 0);
+    EXPECT_TRUE(workbench.readAllStandardError().contains("the module could not be loaded"));
+}

@@ -1,0 +1,152 @@
+#include "support/MaterialState.h"
+
+#include "host/model/ShaderFiles.h"
+
+#include <sstream>
+
+namespace {
+
+class Reader {
+public:
+    explicit Reader(int digits) : m_digits(digits) {}
+    MaterialState state;
+
+    template <class T> void Add(const std::string& name, const T& value) {
+        std::ostringstream text;
+        text.precision(m_digits);
+        Write(text, value);
+        state[name] = text.str();
+    }
+
+    void AddShader(const std::string& prefix, const VYRIRshShader* shader) {
+        Add(prefix, shader ? shader->GetName() : "none");
+        for (const auto& element : shader ? shader->GetParameterList() : VYRListPtrVYRBaseUnknown()) {
+            const auto parameter = VYRQuery<VYRIRshParameter>(element);
+            const std::string name = prefix + "." + parameter->GetName();
+            std::visit([&](const auto& value) { Add(name, value); }, parameter->GetValue());
+            if (const auto connected = parameter->GetConnectedShader())
+                AddShader(name + ".connected", connected);
+        }
+    }
+
+private:
+    template <class T> static void Write(std::ostream& out, const T& value) {
+        if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
+            out << static_cast<int>(value);
+        else if constexpr (std::is_convertible_v<T, const VYRBaseUnknown*>)
+            WriteDocument(out, VYRQuery<VYRIPLMDmtDocument>(value));
+        else
+            out << value;
+    }
+    static void Write(std::ostream& out, const VYRColor& c) { out << c.r << ' ' << c.g << ' ' << c.b; }
+    static void Write(std::ostream& out, const VYRMathVector& v) { out << v.x << ' ' << v.y << ' ' << v.z; }
+    static void Write(std::ostream& out, const VYRExtent& e) { out << e.width << ' ' << e.height; }
+    static void Write(std::ostream& out, const VYRFloat4& f) {
+        out << f[0] << ' ' << f[1] << ' ' << f[2] << ' ' << f[3];
+    }
+    static void WriteDocument(std::ostream& out, const VYRIPLMDmtDocument* document) {
+        out << (!document ? "none" : document->IsRemoved() ? "removed" : document->GetPath());
+    }
+
+    int m_digits;
+};
+
+#define ADD(view, Name) reader.Add(#view "." #Name, view->Get##Name())
+
+void AddPlastic(Reader& reader, const VYRIPlasticMaterial* plastic) {
+    ADD(plastic, MaterialType);
+    ADD(plastic, AmbientCoefficient);
+    ADD(plastic, DiffuseCoefficient);
+    ADD(plastic, SpecularCoefficient);
+    ADD(plastic, Roughness);
+    ADD(plastic, ReflectivityCoefficient);
+    ADD(plastic, TransparencyCoefficient);
+    ADD(plastic, RefractionIndex);
+    ADD(plastic, AmbientColor);
+    ADD(plastic, DiffuseColor);
+    ADD(plastic, SpecularColor);
+    ADD(plastic, TransparencyColor);
+    ADD(plastic, ColorLinkState);
+    ADD(plastic, ReflectionImage);
+    ADD(plastic, ReflectionType);
+    ADD(plastic, ReflectionWidth);
+    ADD(plastic, ReflectionHeight);
+    ADD(plastic, TextureImage);
+    ADD(plastic, TextureImageStatus);
+    ADD(plastic, RepeatU);
+    ADD(plastic, RepeatV);
+    ADD(plastic, FlipU);
+    ADD(plastic, FlipV);
+    ADD(plastic, ScaleU);
+    ADD(plastic, ScaleV);
+    ADD(plastic, TranslationU);
+    ADD(plastic, TranslationV);
+    ADD(plastic, Rotation);
+    reader.Add("plastic.TextureSize", plastic->GetTextureSize().value_or(0));
+}
+
+void AddProcedural(Reader& reader, const VYRI3DTextureMaterial* procedural) {
+    ADD(procedural, Turbulence);
+    ADD(procedural, Octave);
+    ADD(procedural, Amplitude);
+    ADD(procedural, Lacunarity);
+    ADD(procedural, Gain);
+    ADD(procedural, FilterWidth);
+    ADD(procedural, AuxiliaryFlag);
+    ADD(procedural, Tile);
+    ADD(procedural, Mortar);
+    ADD(procedural, Decal);
+    ADD(procedural, Scaling);
+    ADD(procedural, Rotation);
+    ADD(procedural, Translation);
+    ADD(procedural, Bump);
+    for (int i = 0; i < VYRI3DTextureMaterial::kCursorCount; ++i) {
+        reader.Add("cursor" + std::to_string(i) + ".color", procedural->GetCursorColor(i));
+        reader.Add("cursor" + std::to_string(i) + ".position", procedural->GetCursorCoefficient(i));
+    }
+}
+
+void AddShaderFile(Reader& reader, const VYRIOpenGLShaderMaterial* file) {
+    ADD(file, ShaderFileDocument);
+    ADD(file, ShaderFileStatus);
+    for (int i = 1; i <= file->GetFloatCount(); ++i)
+        reader.Add("float." + file->GetFloatName(i), file->GetFloatValue(i));
+    for (int i = 1; i <= file->GetColorCount(); ++i)
+        reader.Add("color." + file->GetColorName(i), file->GetColorValue(i));
+    for (int i = 1; i <= file->GetRealTimeStringCount(); ++i) {
+        reader.Add("string." + file->GetRealTimeStringName(i), file->GetRealTimeStringValue(i));
+        reader.Add("document." + file->GetRealTimeStringName(i), file->GetRealTimeStringDocument(i));
+    }
+    for (int i = 1; i <= file->GetCarPaintStringCount(); ++i) {
+        reader.Add("string." + file->GetCarPaintStringName(i), file->GetCarPaintStringValue(i));
+        reader.Add("document." + file->GetCarPaintStringName(i), file->GetCarPaintStringDocument(i));
+    }
+}
+
+} // namespace
+
+MaterialState StateOf(const VYRBaseUnknown* material, int digits) {
+    Reader reader(digits);
+    AddPlastic(reader, VYRQuery<VYRIPlasticMaterial>(material));
+    AddProcedural(reader, VYRQuery<VYRI3DTextureMaterial>(material));
+    const auto rendering = VYRQuery<VYRIRenderingMaterial>(material);
+    ADD(rendering, MappingType);
+    ADD(rendering, AdaptiveCoefficient);
+    reader.AddShader("shader", rendering->GetShader());
+    if (const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(material))
+        AddShaderFile(reader, file);
+    return reader.state;
+}
+
+std::string Differences(const MaterialState& before, const MaterialState& after) {
+    const auto valueIn = [](const MaterialState& state, const std::string& name) {
+        return state.contains(name) ? state.at(name) : "(absent)";
+    };
+    MaterialState all = before;
+    all.insert(after.begin(), after.end());
+    std::string lines;
+    for (const auto& [name, value] : all)
+        if (valueIn(before, name) != valueIn(after, name))
+            lines += name + ": " + valueIn(before, name) + " became " + valueIn(after, name) + "\n";
+    return lines;
+}

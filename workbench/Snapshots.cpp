@@ -1,0 +1,77 @@
+#include "workbench/Snapshots.h"
+
+#include "workbench/Workbench.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMainWindow>
+
+#include <iostream>
+
+namespace {
+
+class Photographer {
+public:
+    Photographer(Workbench& workbench, const QString& folder) : m_workbench(workbench), m_folder(folder) {}
+    bool AllWritten() const { return m_allWritten; }
+
+    void Open(std::string_view sample, std::string_view header) {
+        m_workbench.Select(sample);
+        m_workbench.Start(header);
+    }
+
+    void Click(const QString& name) {
+        if (auto* button = qobject_cast<QAbstractButton*>(Find(name)))
+            button->click();
+    }
+
+    /// Writes the window that holds the widget of that name.
+    void Shoot(const QString& name, const QString& file) {
+        if (QWidget* widget = Find(name))
+            Save(widget->window()->grab(), file);
+    }
+
+    void Save(const QPixmap& picture, const QString& file) {
+        const QString path = m_folder.filePath(file + ".png");
+        if (picture.save(path))
+            std::cout << "Wrote " << path.toStdString() << '\n';
+        else
+            Fail("cannot write " + path);
+    }
+
+    void Close(const QString& name) {
+        if (QWidget* widget = Find(name))
+            widget->close();
+    }
+
+    QWidget* Find(const QString& name) {
+        // Layouts, delayed destructions and redraws each take a turn of the event loop.
+        for (int turn = 0; turn < 5; ++turn)
+            QApplication::processEvents();
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == name && widget->isVisible())
+                return widget;
+        Fail(name + " did not open");
+        return nullptr;
+    }
+
+private:
+    void Fail(const QString& reason) {
+        std::cerr << "workbench: " << reason.toStdString() << '\n';
+        m_allWritten = false;
+    }
+
+    Workbench& m_workbench;
+    QDir m_folder;
+    bool m_allWritten = true;
+};
+
+} // namespace
+
+bool WriteSnapshots(Workbench& workbench, const QString& folder) {
+    QDir().mkpath(folder);
+    Photographer camera(workbench, folder);
+    camera.Shoot("MainWindow", "main-window");
+    return camera.AllWritten();
+}

@@ -1,0 +1,107 @@
+#include "workbench/Workbench.h"
+
+#include <QActionGroup>
+#include <QDockWidget>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenuBar>
+
+namespace {
+
+struct Command {
+    const char* header;
+    const char* className;
+    /// Null for a header that only other commands start.
+    const char* menuText = nullptr;
+    const char* shortcut = "";
+};
+
+constexpr Command kCommands[] = {
+    {"EditMaterialMenu", "VYRRmaEditMaterial", "&Edit material", "Ctrl+E"},
+};
+
+constexpr std::pair<const char*, const char*> kWorkbenches[] = {
+    {"PlainWorkbench", "&Plain"},
+    {"LiveRenderingWorkbench", "&Live rendering"},
+    {"SceneWorkbench", "&Scene"},
+    {"VYRMRCWorkbench", "&Material creation"},
+};
+
+} // namespace
+
+Workbench::Workbench() {
+    for (const Command& command : kCommands)
+        m_headers.emplace_back(command.header, command.className);
+    VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(m_window);
+
+    Window()->setWindowTitle("Rendering Material Workbench");
+    Window()->resize(1280, 860);
+    Window()->setCentralWidget(new QWidget);
+    BuildMenus();
+    BuildSampleList();
+    SetWorkbenchName(kWorkbenches[0].first);
+    m_list->setCurrentRow(0);
+    m_frame.GetMainWindow()->SetVisible(true);
+}
+
+QMainWindow* Workbench::Window() const {
+    return static_cast<QMainWindow*>(m_frame.GetMainWindow()->Native());
+}
+
+void Workbench::BuildSampleList() {
+    m_list = new QListWidget;
+    m_list->setObjectName("Samples");
+    for (const Sample& sample : m_samples)
+        m_list->addItem(QString::fromStdString(sample.name));
+    QObject::connect(m_list, &QListWidget::currentRowChanged, [this] { FeedSelection(Selected().path); });
+    QObject::connect(m_list, &QListWidget::itemActivated, [this] { Start("EditMaterialMenu"); });
+
+    auto* dock = new QDockWidget("Samples");
+    dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dock->setWidget(m_list);
+    Window()->addDockWidget(Qt::LeftDockWidgetArea, dock);
+    Window()->resizeDocks({dock}, {290}, Qt::Horizontal);
+}
+
+void Workbench::BuildMenus() {
+    QMenu* material = Window()->menuBar()->addMenu("&Material");
+    for (const Command& command : kCommands)
+        if (command.menuText)
+            material->addAction(command.menuText, QKeySequence(command.shortcut),
+                                [this, &command] { Start(command.header); });
+    material->addSeparator();
+    material->addAction("&Quit", QKeySequence("Ctrl+Q"), Window(), &QWidget::close);
+
+    QMenu* workbenches = Window()->menuBar()->addMenu("&Workbench");
+    auto* group = new QActionGroup(workbenches);
+    for (const auto& [name, text] : kWorkbenches) {
+        QAction* action = workbenches->addAction(text, [this, name = name] { SetWorkbenchName(name); });
+        action->setObjectName(name);
+        action->setCheckable(true);
+        group->addAction(action);
+    }
+}
+
+void Workbench::Select(std::string_view name) {
+    const auto found =
+        std::ranges::find_if(m_samples, [&](const Sample& s) { return s.name.starts_with(name); });
+    m_list->setCurrentRow(static_cast<int>(found - m_samples.begin()));
+}
+
+void Workbench::SetWorkbenchName(const VYRString& name) {
+    VYRFrmContext::GetContext()->SetWorkbenchName(name);
+    Window()->findChild<QAction*>(QString::fromStdString(name))->setChecked(true);
+}
+
+const Sample& Workbench::Selected() const { return m_samples.at(std::max(m_list->currentRow(), 0)); }
+
+void Workbench::FeedSelection(VYRBaseUnknown* path) {
+    m_editor.GetCSO()->Empty();
+    m_editor.GetCSO()->AddElement(path);
+}
+
+void Workbench::Start(std::string_view headerName) {
+    // An edition replaces or empties the selection set, while the list still shows the sample.
+    FeedSelection(Selected().path);
+    VYRCommandHeader::GetHeaderFromList(headerName)->StartCommand();
+}
