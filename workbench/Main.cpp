@@ -9,7 +9,6 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Shows the RenderingMaterialUI module at work on sample materials.");

@@ -67,11 +67,26 @@ private:
     bool m_allWritten = true;
 };
 
+void ShootImmersiveEdition(Photographer& camera) {
+    camera.Open("Bricks", "EditMaterialMenu");
+    camera.Shoot("BasicMaterialLayout", "basic-editor");
+    camera.Click("Cancel");
+
+    camera.Open("Blue satin", "EditMaterialMenu");
+    camera.Shoot("ShaderParameters", "shader-editor");
+    camera.Click("Cancel");
+
+    camera.Open("Bricks", "EditMaterialInPanel");
+    camera.Shoot("RenderingMatEditionPanel", "floating-panel");
+    camera.Click("CancelButton");
+}
+
 } // namespace
 
 bool WriteSnapshots(Workbench& workbench, const QString& folder) {
     QDir().mkpath(folder);
     Photographer camera(workbench, folder);
     camera.Shoot("MainWindow", "main-window");
+    ShootImmersiveEdition(camera);
     return camera.AllWritten();
 }

@@ -18,6 +18,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"EditMaterialMenu", "VYRRmaEditMaterial", "&Edit material", "Ctrl+E"},
+    {"EditMaterialInPanel", "VYRRmaEditMaterialDomainCmd", "Edit in a floating &panel", "Ctrl+P"},
+    {"ImmersiveEditMaterial", "VYRMatEditorCmd"},
 };
 
 constexpr std::pair<const char*, const char*> kWorkbenches[] = {
@@ -103,5 +105,7 @@ void Workbench::FeedSelection(VYRBaseUnknown* path) {
 void Workbench::Start(std::string_view headerName) {
     // An edition replaces or empties the selection set, while the list still shows the sample.
     FeedSelection(Selected().path);
-    VYRCommandHeader::GetHeaderFromList(headerName)->StartCommand();
+    VYRCommandHeader* header = VYRCommandHeader::GetHeaderFromList(headerName);
+    header->SetArgument(Selected().material);
+    header->StartCommand();
 }

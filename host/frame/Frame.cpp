@@ -1,5 +1,6 @@
 #include "host/frame/Frame.h"
 
+#include <QApplication>
 #include <QMainWindow>
 
 namespace {
@@ -31,7 +32,14 @@ void VYRFrmLayout::SetCurrentWindow(VYRFrmWindow* window) {
 
 VYRFrmContext* VYRFrmContext::GetContext() { return g_frame ? &g_frame->m_context : nullptr; }
 
-VYRApplicationFrame::VYRApplicationFrame() : m_mainWindow(new MainWindowWidget) { g_frame = this; }
+VYRApplicationFrame::VYRApplicationFrame() {
+    QApplication::setStyle("Fusion");
+    QFont font = QApplication::font();
+    font.setPixelSize(kTextHeight);
+    QApplication::setFont(font);
+    m_mainWindow = new MainWindowWidget;
+    g_frame = this;
+}
 
 VYRApplicationFrame::~VYRApplicationFrame() {
     VYRCommand::DestroyAll();

@@ -4,6 +4,9 @@
 
 class QWidget;
 
+/// The height of ordinary text, in pixels.
+inline constexpr int kTextHeight = 13;
+
 struct VYRTooltip {
     VYRUnicodeString title, shortHelp, longHelp;
     /// The name of an icon that illustrates the help; may be empty.

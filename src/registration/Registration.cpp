@@ -4,13 +4,18 @@
 #include "host/core/Dictionary.h"
 
 #include "immersive/EditMaterial.h"
+#include "immersive/EditMaterialDomain.h"
+#include "immersive/EditMaterialDomainCmd.h"
 
 // FACTORY(class): a command or component that the host creates by its class name.
 // ADAPTER(TIE or BOA, interface, class): a class that implements an interface. Its meta-class gives the
 // extension kind and the late type that it extends.
 // clang-format off
 #define RMA_REGISTRATIONS(FACTORY, ADAPTER) \
-    FACTORY(VYRRmaEditMaterial)
+    FACTORY(VYRRmaEditMaterial) \
+    FACTORY(VYRRmaEditMaterialDomainCmd) \
+    ADAPTER(BOA, VYRIMatEditDomain, VYRRmaEditMaterialDomain) \
+    ADAPTER(BOA, VYRIMaterialComSB, VYRRmaEditMaterialComSB)
 // clang-format on
 
 namespace {

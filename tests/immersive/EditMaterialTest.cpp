@@ -35,7 +35,7 @@ public:
     }
 
     /// The name of the material that ends up selected, or the message shown instead.
-    std::string Edit() {
+    std::string Edited() {
         g_started.clear();
         m_messages.clear();
         Start("VYRRmaEditMaterial");
@@ -45,9 +45,9 @@ public:
         const auto path = VYRQuery<VYRPathElement>(m_editor.GetCSO()->Elements()[1]);
         return MaterialNameOf(path->Elements().at(0)).value_or("no feature selected");
     }
-    std::string Edit(VYRPathElement* path) {
+    std::string Edited(VYRPathElement* path) {
         Select(path);
-        return Edit();
+        return Edited();
     }
 };
 
@@ -63,7 +63,7 @@ TEST_F(EditMaterialTest, FindsCoveringAndCoreMaterialsOnEveryKindOfSupport) {
             VYRCreateSupportFeature(),
             VYRCreateOccurrence({VYRCreateProductInstance(), VYRCreateProductInstance()})};
         for (const auto& support : supports)
-            EXPECT_EQ(Edit(Path({VYRCreateProductReference(), With(support, "applied", {.core = core})})),
+            EXPECT_EQ(Edited(Path({VYRCreateProductReference(), With(support, "applied", {.core = core})})),
                       "applied")
                 << "support " << &support - supports << (core ? ", core" : ", covering");
     }
@@ -72,14 +72,15 @@ TEST_F(EditMaterialTest, FindsCoveringAndCoreMaterialsOnEveryKindOfSupport) {
 TEST_F(EditMaterialTest, CoveringIsSearchedFromTheTopThenCoreFromTheLeaf) {
     const auto product = VYRCreateProductReference;
     const auto instance = VYRCreateProductInstance;
-    EXPECT_EQ(Edit(Path({With(product(), "top"), With(instance(), "leaf")})), "top");
-    EXPECT_EQ(Edit(Path({With(product(), "top", {.core = true}), With(instance(), "leaf", {.core = true})})),
-              "leaf");
-    EXPECT_EQ(Edit(Path({With(product(), "covering"), With(instance(), "core", {.core = true})})),
+    EXPECT_EQ(Edited(Path({With(product(), "top"), With(instance(), "leaf")})), "top");
+    EXPECT_EQ(
+        Edited(Path({With(product(), "top", {.core = true}), With(instance(), "leaf", {.core = true})})),
+        "leaf");
+    EXPECT_EQ(Edited(Path({With(product(), "covering"), With(instance(), "core", {.core = true})})),
               "covering");
-    EXPECT_EQ(Edit(Path({With(product(), "bare", {.renderingDomain = false}), With(instance(), "leaf")})),
+    EXPECT_EQ(Edited(Path({With(product(), "bare", {.renderingDomain = false}), With(instance(), "leaf")})),
               "leaf");
-    EXPECT_EQ(Edit(Path({With(instance(), "outside any product")})), kNoMaterial);
+    EXPECT_EQ(Edited(Path({With(instance(), "outside any product")})), kNoMaterial);
 }
 
 TEST_F(EditMaterialTest, FirstMaterialFoundEndsTheSearchEvenWithoutRenderingDomain) {
@@ -87,17 +88,17 @@ TEST_F(EditMaterialTest, FirstMaterialFoundEndsTheSearchEvenWithoutRenderingDoma
     Select(VYRCreateProductReference());
     m_editor.GetCSO()->AddElement(bare);
     m_editor.GetCSO()->AddElement(SampleNamed("Chrome").path);
-    EXPECT_EQ(Edit(), kNoDomain);
+    EXPECT_EQ(Edited(), kNoDomain);
 
     VYRVisContextualManager::GetContextualManager()->SetSelection(bare);
-    EXPECT_EQ(Edit(SampleNamed("Chrome").path), kNoDomain);
+    EXPECT_EQ(Edited(SampleNamed("Chrome").path), kNoDomain);
     VYRVisContextualManager::GetContextualManager()->SetSelection(SampleNamed("Bricks").path);
-    EXPECT_EQ(Edit(SampleNamed("Chrome").path), "Bricks");
+    EXPECT_EQ(Edited(SampleNamed("Chrome").path), "Bricks");
 }
 
 TEST_F(EditMaterialTest, NothingUsableSelectedIsReportedAndStartsNothing) {
-    EXPECT_EQ(Edit(), kNoMaterial);
-    EXPECT_EQ(Edit(SampleNamed("Object without").path), kNoMaterial);
+    EXPECT_EQ(Edited(), kNoMaterial);
+    EXPECT_EQ(Edited(SampleNamed("Object without").path), kNoMaterial);
     EXPECT_EQ(g_started, "");
 }
 
@@ -107,11 +108,11 @@ TEST_F(EditMaterialTest, TypeAndShaderChooseTheEdition) {
                                                          {"Blue satin", "I"}, {"Marble", "L"},
                                                          {"Car paint", "L"},  {"Glazed", "L"}};
     for (const auto& [name, edition] : cases) {
-        Edit(SampleNamed(name).path);
+        Edited(SampleNamed(name).path);
         EXPECT_EQ(g_started, edition) << name;
         EXPECT_TRUE(VYRIsSame(g_argument, g_started == "I" ? SampleNamed(name).material : nullptr)) << name;
     }
     SetEnv("MatNoImmersiveUI", "");
-    Edit(SampleNamed("Red").path);
+    Edited(SampleNamed("Red").path);
     EXPECT_EQ(g_started, "L");
 }

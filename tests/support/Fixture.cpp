@@ -35,6 +35,7 @@ template <class Q> Q* Open() {
 } // namespace
 
 HostTest::HostTest() {
+    m_headers.emplace_back("ImmersiveEditMaterial", "VYRMatEditorCmd");
     VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(m_window);
     m_frame->GetMainWindow()->Native()->resize(1200, 900);
     m_frame->GetMainWindow()->SetVisible(true);
@@ -74,6 +75,12 @@ void HostTest::Start(const VYRString& className, VYRBaseUnknown* argument) {
     header.SetArgument(argument);
     ASSERT_EQ(header.StartCommand(), kOk);
     Settle();
+}
+
+VYRIPlasticMaterial* HostTest::Edit(const Sample& sample) {
+    Select(sample.path);
+    Start("VYRRmaEditMaterial");
+    return sample.material;
 }
 
 void HostTest::Settle() {

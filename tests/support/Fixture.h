@@ -25,6 +25,8 @@ public:
     void Select(VYRBaseUnknown* element);
     /// Creates and activates a command by its class name, as a header does.
     void Start(const VYRString& className, VYRBaseUnknown* argument = nullptr);
+    /// Selects the sample and starts Edit material. Gives the material.
+    VYRIPlasticMaterial* Edit(const Sample& sample);
     /// Lets layouts, redraws and delayed destructions happen. Every action below ends with it.
     static void Settle();
 

@@ -14,6 +14,6 @@ int main(int argc, char** argv) {
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     qputenv("VYRGraphicPath", VYRGetDataPath("graphics").c_str());
     QApplication application(argc, argv);
-    QApplication::setStyle("Fusion");
+
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,3 @@
+#include "host/visu/RepLifeCycle.h"
+
+void VYRRbaRepLifeCycle::Purge() {}

@@ -1,0 +1,263 @@
+#include "immersive/MaterialImmersiveLayout.h"
+
+#include "common/Materials.h"
+#include "common/Session.h"
+#include "common/Shaders.h"
+#include "common/Texts.h"
+#include "host/core/Dictionary.h"
+#include "host/widgets/immersive/ShaderEditor.h"
+
+namespace {
+
+using Layout = VYRRmaMaterialImmersiveLayout;
+
+/// The release of the host that this module was built for.
+constexpr int kBuiltForRelease = 1;
+/// The record level at which the panel has all its options.
+constexpr int kCurrentLevel = 2;
+int g_visibleItemsLevel = 1;
+
+enum Line { kNameLine, kTypeLine, kOptionLine, kEditorLine };
+constexpr int kOptionTextHeight = 14;
+
+bool IsAppearanceStateEnabled() {
+    static const bool enabled = [] {
+        const auto host = VYRGetEnv("RND_APPEARANCE_CONSISTENCY") ? VYRGetZEPLALevelInfo() : std::nullopt;
+        return host && host->release == kBuiltForRelease;
+    }();
+    return enabled;
+}
+
+/// A replay that knows no such level was captured before the option existed.
+bool HasOption(const char* levelName, int& level) {
+    if (VYRRecord::GetMain()->IsReplay())
+        level = 0;
+    RecordOrReplayLevel(levelName, level);
+    return level == kCurrentLevel;
+}
+
+} // namespace
+
+Layout::VYRRmaMaterialImmersiveLayout(VYRCommand* father, const VYRString& name,
+                                      VYRIPlasticMaterial* material)
+    : VYRVidLayGrid(father, name), m_material(material) {
+    if (IsAppearanceStateEnabled())
+        m_appearanceState = VYRInstantiateComponent<VYRIRmaAppearanceState>("VYRRmaAppearanceState");
+    RecordOrReplayLevel("RNDODTVisibleMaterialItems", g_visibleItemsLevel);
+    Build();
+}
+
+VYRUnicodeString Layout::Text(std::string_view key) { return VYRMsgCatalog::BuildMessage(ClassName(), key); }
+
+void Layout::Build() {
+    SetCellSpacing(2);
+    SetColor({255, 255, 255, 50});
+    SetRowWeights({0, 0, 0, 1});
+    SetColumnWeights({0, 1});
+    auto* nameText = new VYRVidGPLabel(this, "NameText", Text("NameText.Title"));
+    nameText->SetMinimumSize({56, 22});
+    SetConstraints(nameText, {0, kNameLine});
+    SetConstraints(new VYRVidGPLabel(this, "NameId", MaterialNameOf(m_material).value_or("")),
+                   {1, kNameLine});
+
+    int level = kCurrentLevel;
+    BuildTypeRow(level);
+    BuildOptions(level);
+    BuildEditors();
+    UpdateFromMaterial();
+}
+
+void Layout::BuildTypeRow(int& level) {
+    SetConstraints(new VYRVidGPLabel(this, "TypeText", Text("TypeText.Title")), {0, kTypeLine});
+    m_typeCombo = new VYRVidCtlImageAndLabelCombo(this, "TypeCombo", g_visibleItemsLevel == 1 ? 16 : 15);
+    const bool listsMpm = HasOption("MaterialComboListLevel", level);
+    m_families.emplace(
+        [&](const ShaderFamilies::Family& family) { return listsMpm || !IsMpm(family.identifier); });
+    for (const auto& label : m_families->Labels(MessageOr(ClassName(), "GenericFamily.Title", "Generic"),
+                                                Text("BasicMaterial.Title")))
+        m_typeCombo->AppendLine(label);
+    m_typeCombo->SetMinimumSize({250, 15});
+    SetConstraints(m_typeCombo, {1, kTypeLine}, kAttachWidthAndTop);
+    AddAnalyseNotificationCB(m_typeCombo, VYRVidCtlImageAndLabelCombo::ComboSelect,
+                             {this, &Self::TypeComboCB});
+}
+
+void Layout::BuildOptions(int& level) {
+    auto* stack = new VYRVidLayStack(this, "OptionStack", VYRVidOrientation::Horizontal);
+    SetConstraints(stack, {0, kOptionLine, 2}, kAttachWidthAndTop);
+    const auto addLabel = [&](const char* name, const VYRUnicodeString& text) {
+        auto* label = new VYRVidGPLabel(stack, name, text, kOptionTextHeight);
+        stack->Add(label);
+        return label;
+    };
+
+    if (HasOption("MaterialModificationBufferization", level)) {
+        m_bufferizeModif = new VYRVidCtlCheckBox(stack, "BufferizeModif", Text("BufferizeModif.Title"));
+        m_bufferizeModif->SetTooltip(Text("BufferizeModif.ShortHelp"));
+        m_bufferizeModif->SetChecked(true);
+        stack->Add(m_bufferizeModif);
+        AddAnalyseNotificationCB(m_bufferizeModif, VYRVidCtlButton::Click, {this, &Self::BufferizeModifCB});
+        m_shaderOptions.push_back(m_bufferizeModif);
+    }
+    const bool hasReset = HasOption("MaterialReloadButton", level);
+    if (VYRGetEnv("RND_FORCE_MAT_RELOAD_KEEP")) {
+        auto* reload = AddOptionButton(stack, "ForceReload", "VYRRbaOpen.png", &Self::ForceReloadCB);
+        reload->SetTooltip(Text("ForceReload.ShortHelp"));
+        m_shaderOptions.push_back(reload);
+    }
+    if (hasReset) {
+        auto* blank = addLabel("blankText", "    ");
+        auto* reset = AddOptionButton(stack, "ResetReload", "VYRRbaReset.png", &Self::ResetReloadCB);
+        reset->SetTooltip(Text("ResetReload.ShortHelp"));
+        m_shaderOptions.insert(m_shaderOptions.end(),
+                               {blank, reset, addLabel("resetText", Text("ResetReload.Title"))});
+    }
+}
+
+VYRVidCtlButton* Layout::AddOptionButton(VYRVidLayStack* stack, const char* name, const char* icon,
+                                         void (Self::*onClick)()) {
+    auto* button = VYRVidCtlButton::CreateThumbnail(stack, name, icon, {20, 20});
+    stack->Add(button);
+    AddAnalyseNotificationCB(button, VYRVidCtlButton::Click, {this, onClick});
+    return button;
+}
+
+// The two editors share a cell, and one of them shows.
+void Layout::BuildEditors() {
+    m_shaderScrollable = new VYRVidLayScrollable(this, "ShaderScrollable");
+    m_shaderBox = new VYRVidCtlGroupBox(this, "ShaderBox");
+    m_shaderScrollable->SetContent(m_shaderBox);
+    SetConstraints(m_shaderScrollable, {0, kEditorLine, 2}, kAttachAll);
+    m_basicLayout = new VYRRmaRenderingBasicMaterialImmLayout(this, "BasicMaterialLayout", m_material);
+    SetConstraints(m_basicLayout, {0, kEditorLine, 2}, kAttachAll);
+}
+
+void Layout::UpdateFromMaterial() {
+    const auto shader = FirstShaderOf(m_material);
+    ShowEditor(shader);
+    if (!m_material)
+        return;
+    if (!IsEditable(m_material)) {
+        m_basicLayout->SetEnabled(false);
+        m_shaderScrollable->SetEnabled(false);
+    }
+    // Whatever defines the material now, a change of type alters its basic values, so they are saved.
+    m_basicLayout->InitFromMaterial();
+    m_openedWithShader = shader;
+    if (shader) {
+        AcceptLine(m_families->LineOf(shader->GetName()));
+        RebuildShaderLayout();
+        m_backup = BackUpShader(shader);
+    } else if (m_material->GetMaterialType() < VYRMaterialType::Marble) {
+        AcceptLine(m_families->BasicLine());
+    }
+}
+
+void Layout::ShowEditor(bool ofShader) {
+    m_basicLayout->SetVisible(!ofShader);
+    m_shaderScrollable->SetVisible(ofShader);
+    for (VYRVidWidget* option : m_shaderOptions)
+        option->SetVisible(ofShader);
+}
+
+void Layout::AcceptLine(int line) {
+    m_acceptedLine = line;
+    m_typeCombo->SetSelect(line);
+}
+
+void Layout::RebuildShaderLayout() {
+    const auto shader = FirstShaderOf(m_material);
+    if (!shader)
+        return;
+    m_shaderGrid.Reset(new VYRVidLayGrid(this, "tmpLayout"));
+    m_shaderBox->SetContent(m_shaderGrid);
+    if (const auto editor = VYRQuery<VYRIRshShaderEditorImmLayout>(shader))
+        if (VYRVidWidget* widget = editor->BuildLayout(m_shaderGrid))
+            m_shaderGrid->SetConstraints(widget, {0, 1, 2}, kAttachWidthAndTop);
+}
+
+void Layout::ChangeTexture(VYRIPLMDmtDocument* document) {
+    if (m_typeCombo->GetSelect() == m_families->BasicLine())
+        m_basicLayout->TextureUpdate(document);
+}
+
+void Layout::TypeComboCB() {
+    ChangeMaterialType();
+    CloseMapChooser();
+}
+
+bool Layout::CanChangeShader() const {
+    return ContainerOf(m_material) && VYRQuery<VYRIRshShaderSupport>(m_material);
+}
+
+void Layout::ChangeMaterialType() {
+    const VYRRdgRenderLock lock;
+    const int line = m_typeCombo->GetSelect();
+    if (line == m_acceptedLine || line == m_families->SeparatorLine() || !CanChangeShader())
+        return AcceptLine(m_acceptedLine);
+
+    const ShaderModification modification(m_material);
+    const auto rendering = VYRQuery<VYRIRenderingMaterial>(m_material);
+    if (m_appearanceState && rendering)
+        m_appearanceState->NotifyTypeChange(rendering);
+    if (!DefineBy(line))
+        return AcceptLine(m_acceptedLine);
+    const VYRString identifier = m_families->IdentifierAt(line);
+    if (m_appearanceState && (identifier == kComplexShader || identifier == kMpmShader))
+        m_appearanceState->NotifyComplexMaterial(rendering);
+    AcceptLine(line);
+}
+
+/// Makes the material basic, or gives it a fresh shader. False, with nothing changed, when none can be made.
+bool Layout::DefineBy(int line) {
+    const auto support = VYRQuery<VYRIRshShaderSupport>(m_material);
+    const bool isBasic = line == m_families->BasicLine();
+    if (isBasic) {
+        support->RemoveShaders();
+        m_material->SetMaterialType(VYRMaterialType::Basic, Notify::Yes);
+        m_basicLayout->InitFromMaterial();
+    } else {
+        const auto shader = VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(m_material),
+                                                                            m_families->IdentifierAt(line));
+        if (!shader)
+            return false;
+        support->SetShader(shader);
+        m_material->SetTextureImage(nullptr);
+        RebuildShaderLayout();
+    }
+    ShowEditor(!isBasic);
+    return true;
+}
+
+void Layout::BufferizeModifCB() {
+    if (m_bufferizeModif->IsChecked())
+        SendEndShaderModify(m_material);
+    else
+        SendBeginShaderModify(m_material);
+}
+
+void Layout::ForceReloadCB() {
+    if (CanChangeShader())
+        SendEndShaderModify(m_material);
+}
+
+void Layout::ResetReloadCB() {
+    m_resetWarning.Reset(new VYRVidFraMessageBox(nullptr, "ResetValuesWarningPanel",
+                                                 Text("ResetWarningBoxTitle"), Text("ResetWarningBoxMessage"),
+                                                 Text("ResetWarningBoxInfo")));
+    AddAnalyseNotificationCB(m_resetWarning, VYRVidFraMessageBox::Accept, {this, &Self::ResetAcceptedCB});
+    m_resetWarning->SetVisible(true);
+}
+
+void Layout::ResetAcceptedCB() {
+    if (!CanChangeShader())
+        return;
+    const ShaderModification modification(m_material);
+    if (DefineBy(m_acceptedLine))
+        CloseMapChooser();
+}
+
+void Layout::CloseMapChooser() {
+    if (const auto window = std::exchange(m_chooserWindow, std::nullopt))
+        VYRRbaPanelManager::GetPanelManager()->ClosePanel(kMapChooserPanel, *window);
+}
