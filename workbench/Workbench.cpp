@@ -1,10 +1,16 @@
 #include "workbench/Workbench.h"
 
+#include "host/frame/Menus.h"
+#include "host/imaging/ImageServices.h"
+#include "host/visu/VisManager.h"
+
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace {
 
@@ -29,17 +35,31 @@ constexpr std::pair<const char*, const char*> kWorkbenches[] = {
     {"VYRMRCWorkbench", "&Material creation"},
 };
 
+constexpr int kStatusIconSide = 20;
+
+/// Empty for null, and for a feature without icon.
+QPixmap IconOf(const VYRBaseUnknown* feature) {
+    const auto icon = VYRQuery<VYRIIcon>(feature);
+    VYRUnicodeString path;
+    if (!icon || Failed(VYRRbaImageServices::RetrieveIconPath(icon->GetIconName(), path)))
+        return {};
+    return QIcon(QString::fromStdString(path)).pixmap(kStatusIconSide);
+}
+
 } // namespace
 
 Workbench::Workbench() {
     for (const Command& command : kCommands)
-        m_headers.emplace_back(command.header, command.className);
+        m_headers.emplace_back(command.header, command.className, command.menuText ? command.menuText : "");
     VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(m_window);
+    if (const auto menu = VYRQuery<VYRIRmaMaterialMenu>(VYRVisManager::GetVisManager()))
+        menu->Init();
 
     Window()->setWindowTitle("Rendering Material Workbench");
     Window()->resize(1280, 860);
-    Window()->setCentralWidget(new QWidget);
+    Window()->setCentralWidget(m_window->GetViewer()->Native());
     BuildMenus();
+    BuildStatusBar();
     BuildSampleList();
     SetWorkbenchName(kWorkbenches[0].first);
     m_list->setCurrentRow(0);
@@ -55,7 +75,7 @@ void Workbench::BuildSampleList() {
     m_list->setObjectName("Samples");
     for (const Sample& sample : m_samples)
         m_list->addItem(QString::fromStdString(sample.name));
-    QObject::connect(m_list, &QListWidget::currentRowChanged, [this] { FeedSelection(Selected().path); });
+    QObject::connect(m_list, &QListWidget::currentRowChanged, [this] { ShowSelected(); });
     QObject::connect(m_list, &QListWidget::itemActivated, [this] { Start("EditMaterialMenu"); });
 
     auto* dock = new QDockWidget("Samples");
@@ -82,6 +102,22 @@ void Workbench::BuildMenus() {
         action->setCheckable(true);
         group->addAction(action);
     }
+}
+
+void Workbench::BuildStatusBar() {
+    m_statusIcon = new QLabel;
+    m_statusIcon->setFixedSize(kStatusIconSide, kStatusIconSide);
+    m_statusText = new QLabel;
+    Window()->statusBar()->addWidget(m_statusIcon);
+    Window()->statusBar()->addWidget(m_statusText);
+}
+
+void Workbench::ShowSelected() {
+    const Sample& sample = Selected();
+    FeedSelection(sample.path);
+    m_window->SetShownPath(sample.path);
+    m_statusIcon->setPixmap(IconOf(sample.material));
+    m_statusText->setText(QString::fromStdString(sample.name));
 }
 
 void Workbench::Select(std::string_view name) {

@@ -7,6 +7,7 @@
 
 #include <list>
 
+class QLabel;
 class QListWidget;
 class QMainWindow;
 
@@ -25,6 +26,8 @@ public:
 private:
     void BuildSampleList();
     void BuildMenus();
+    void BuildStatusBar();
+    void ShowSelected();
     const Sample& Selected() const;
     void FeedSelection(VYRBaseUnknown* path);
 
@@ -35,4 +38,6 @@ private:
     VYRApplicationFrame m_frame;
     VYRVar<VYRFrmWindow> m_window = VYRMake<VYRFrmWindow>();
     QListWidget* m_list = nullptr;
+    QLabel* m_statusIcon = nullptr;
+    QLabel* m_statusText = nullptr;
 };

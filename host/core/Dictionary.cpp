@@ -25,11 +25,16 @@ bool VYRDictionary::Register(std::initializer_list<Entry> entries) {
 
 const std::vector<VYRDictionary::Entry>& VYRDictionary::Entries() { return Table(); }
 
-VYRBaseUnknown* VYRDictionary::CreateByName(std::string_view className, VYRBaseUnknown* argument) {
+VYRCreator VYRDictionary::FindFactory(std::string_view className) {
     for (const Entry& entry : Entries())
         if (entry.interfaceId.empty() && className == entry.className)
-            return entry.create(argument);
+            return entry.create;
     return nullptr;
+}
+
+VYRBaseUnknown* VYRDictionary::CreateByName(std::string_view className, VYRBaseUnknown* argument) {
+    const VYRCreator create = FindFactory(className);
+    return create ? create(argument) : nullptr;
 }
 
 VYRBaseUnknown* VYRDictionary::CreateExtension(const VYRBaseUnknown& object, VYRIID id) {

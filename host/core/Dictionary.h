@@ -32,6 +32,8 @@ public:
     static bool Register(std::initializer_list<Entry> entries);
     static const std::vector<Entry>& Entries();
 
+    /// Null when there is no factory of that name.
+    static VYRCreator FindFactory(std::string_view className);
     /// A new object from the factory of that name, or null. The caller holds its first reference.
     static VYRBaseUnknown* CreateByName(std::string_view className, VYRBaseUnknown* argument = nullptr);
 

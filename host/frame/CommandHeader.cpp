@@ -9,8 +9,8 @@ VYRWeak<VYRCommand> g_exclusiveCommand;
 
 } // namespace
 
-VYRCommandHeader::VYRCommandHeader(VYRString name, VYRString className)
-    : m_name(std::move(name)), m_className(std::move(className)) {
+VYRCommandHeader::VYRCommandHeader(VYRString name, VYRString className, VYRUnicodeString title)
+    : m_name(std::move(name)), m_className(std::move(className)), m_title(std::move(title)) {
     g_headers.push_back(this);
 }
 
@@ -20,6 +20,8 @@ VYRCommandHeader* VYRCommandHeader::GetHeaderFromList(std::string_view name) {
     const auto found = std::ranges::find(g_headers, name, &VYRCommandHeader::GetName);
     return found == g_headers.end() ? nullptr : *found;
 }
+
+bool VYRCommandHeader::IsAvailable() const { return VYRDictionary::FindFactory(m_className); }
 
 VYRStatus VYRCommandHeader::StartCommand() {
     const VYRCallbackScope scope;

@@ -1,5 +1,8 @@
 #include "host/frame/Frame.h"
 
+#include "host/frame/Editor.h"
+#include "host/widgets/ContextualMenu.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -14,6 +17,14 @@ public:
 
 } // namespace
 
+VYRFrmWindow::VYRFrmWindow() {
+    m_viewer.Reset(new VYRViewer(VYRWidget::MainWindow(), "WindowViewer"));
+    // As the viewer's first subscriber, the window has set the selection before anyone fills the menu.
+    m_subscriber.AddCallback(m_viewer, VYRContext::ClassName(), {this, &VYRFrmWindow::BeginContext});
+    m_subscriber.AddCallback(m_viewer, VYRContextualMenu::CONTEXT_ENDED,
+                             [] { VYRVisContextualManager::GetContextualManager()->SetSelection(nullptr); });
+}
+
 VYRFrmWindow::~VYRFrmWindow() {
     VYRFrmLayout* layout = VYRFrmLayout::GetCurrentLayout();
     if (!layout)
@@ -21,6 +32,15 @@ VYRFrmWindow::~VYRFrmWindow() {
     layout->DispatchCallbacks(WINDOW_DELETED, VYRNotification(this));
     if (layout->m_current == this)
         layout->m_current = nullptr;
+}
+
+void VYRFrmWindow::BeginContext() {
+    VYRVisContextualManager::GetContextualManager()->SetSelection(m_shownPath);
+    // Core materials are searched in the selection set only, which an earlier edition may have replaced.
+    if (VYRFrmEditor* editor = VYRFrmEditor::GetCurrentEditor(); editor && m_shownPath) {
+        editor->GetCSO()->Empty();
+        editor->GetCSO()->AddElement(m_shownPath);
+    }
 }
 
 VYRFrmLayout* VYRFrmLayout::GetCurrentLayout() { return g_frame ? &g_frame->m_layout : nullptr; }

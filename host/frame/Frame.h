@@ -1,6 +1,7 @@
 #pragma once
 
-#include "host/widgets/Widget.h"
+#include "host/core/PathElement.h"
+#include "host/widgets/Viewer.h"
 
 /// A view of the model inside the main window. It must not outlive the application frame.
 class VYRFrmWindow : public VYRBaseUnknown {
@@ -8,7 +9,21 @@ class VYRFrmWindow : public VYRBaseUnknown {
     /// Sent on the layout, with the window as sender.
     static constexpr VYREvent WINDOW_ACTIVATED = "WINDOW_ACTIVATED", WINDOW_DELETED = "WINDOW_DELETED";
 
+    VYRFrmWindow();
     ~VYRFrmWindow() override;
+
+    /// It ends with the window. Whoever shows the window places it.
+    VYRViewer* GetViewer() const { return m_viewer; }
+    /// The object that a right click in the viewer lands on; may be null. The click selects it, and makes
+    /// it the contextual selection until the menu has done its work.
+    void SetShownPath(VYRPathElement* path) { m_shownPath = path; }
+
+private:
+    void BeginContext();
+
+    VYROwned<VYRViewer> m_viewer;
+    VYRPathElement_var m_shownPath;
+    VYREventSubscriber m_subscriber;
 };
 
 /// The application's windows.

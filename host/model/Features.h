@@ -10,6 +10,9 @@ class VYRIContainer : public virtual VYRBaseUnknown {
 };
 using VYRIContainer_var = VYRVar<VYRIContainer>;
 
+class VYRISpecObject;
+using VYRISpecObject_var = VYRVar<VYRISpecObject>;
+
 /// A feature of the model.
 class VYRISpecObject : public virtual VYRBaseUnknown {
     VYR_INTERFACE(VYRISpecObject)
@@ -17,6 +20,21 @@ class VYRISpecObject : public virtual VYRBaseUnknown {
     virtual VYRIContainer_var GetContainer() const = 0;
     /// Brings whatever shows the feature up to date.
     virtual void Update() {}
+    /// The feature under which this one stands; may be null.
+    virtual VYRISpecObject_var GetFather() const { return nullptr; }
+    /// The features that a list attribute links; none for an unknown key.
+    virtual VYRListPtrVYRBaseUnknown GetAttributeValues(std::string_view /*key*/) const { return {}; }
+    /// The feature's results of that class, such as its bodies.
+    virtual VYRListPtrVYRBaseUnknown QueryByClassName(std::string_view /*className*/) const { return {}; }
+};
+
+/// The icon that stands for a feature. An extension provides it.
+class VYRIIcon : public virtual VYRBaseUnknown {
+    VYR_INTERFACE(VYRIIcon)
+    /// The name of one of the host's icons.
+    virtual VYRUnicodeString GetIconName() const = 0;
+    /// Fails for a feature whose icon is fixed.
+    virtual VYRStatus SetIconName(const VYRUnicodeString& name) = 0;
 };
 
 /// A feature's attributes by key.

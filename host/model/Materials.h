@@ -202,6 +202,13 @@ class VYRIMaterialDomain : public virtual VYRBaseUnknown {
 };
 using VYRIMaterialDomain_var = VYRVar<VYRIMaterialDomain>;
 
+/// What the manager of a kind of domain can do to its domains. An extension provides it.
+class VYRIMaterialDomainAuthoring : public virtual VYRBaseUnknown {
+    VYR_INTERFACE(VYRIMaterialDomainAuthoring)
+    /// Gives `target` the values of `source`. `kInvalidArgument` for null, `kFailed` when nothing was copied.
+    virtual VYRStatus Clone(const VYRIMaterialDomain* source, VYRIMaterialDomain* target) = 0;
+};
+
 /// A material. It answers `VYRIAlias`, and `VYRIModelEvents` with a `VYRModify` for every change.
 class VYRIMaterialReference : public virtual VYRBaseUnknown {
     VYR_INTERFACE(VYRIMaterialReference)

@@ -6,6 +6,13 @@
 #include "immersive/EditMaterial.h"
 #include "immersive/EditMaterialDomain.h"
 #include "immersive/EditMaterialDomainCmd.h"
+#include "model/GraphicMaterialImpl.h"
+#include "model/MaterialMenu.h"
+#include "model/PartEffectsExt.h"
+#include "model/PartEffectsPrivateExt.h"
+#include "model/RenderingDomainAuthoring.h"
+#include "model/RenderingEffectsCCP.h"
+#include "model/RenderingFeatureIcon.h"
 
 // FACTORY(class): a command or component that the host creates by its class name.
 // ADAPTER(TIE or BOA, interface, class): a class that implements an interface. Its meta-class gives the
@@ -15,7 +22,14 @@
     FACTORY(VYRRmaEditMaterial) \
     FACTORY(VYRRmaEditMaterialDomainCmd) \
     ADAPTER(BOA, VYRIMatEditDomain, VYRRmaEditMaterialDomain) \
-    ADAPTER(BOA, VYRIMaterialComSB, VYRRmaEditMaterialComSB)
+    ADAPTER(BOA, VYRIMaterialComSB, VYRRmaEditMaterialComSB) \
+    ADAPTER(BOA, VYRIRmaPartEffectsPrivate, VYRRmaPartEffectsPrivateExt) \
+    ADAPTER(BOA, VYRIRmaPartEffects, VYRRmaPartEffectsExt) \
+    ADAPTER(TIE, VYRICutAndPastable, VYRRmaRenderingEffectsCCP) \
+    ADAPTER(TIE, VYRIMaterialDomainAuthoring, VYRRmaRenderingDomainAuthoring) \
+    ADAPTER(BOA, VYRIRmaMaterialMenu, VYRRmaMaterialMenu) \
+    ADAPTER(TIE, VYRIIcon, VYRRmaRenderingFeatureIcon) \
+    ADAPTER(TIE, VYRIRmaGraphicMaterial, VYRRmaGraphicMaterialImpl)
 // clang-format on
 
 namespace {

@@ -1,6 +1,8 @@
 #include "host/core/System.h"
+#include "host/model/Geometry.h"
 #include "support/Fixture.h"
 
+#include <QLibrary>
 #include <QProcess>
 
 using LibraryTest = HostTest;
@@ -10,6 +12,13 @@ TEST_F(LibraryTest, LoadingRegistersTheCommandUnderItsName) {
     Select(SampleNamed("Object without").path);
     Start("VYRRmaEditMaterial");
     EXPECT_EQ(m_messages, std::vector<std::string>{"Error: No Material found"});
+}
+
+TEST_F(LibraryTest, PreconditionIsExportedUnderItsPlainName) {
+    const auto isValid = reinterpret_cast<int (*)(VYRBaseUnknown*)>(
+        QLibrary::resolve(MODULE_FILE, "VYRRmaIsAValidGSMGeomPreCond2"));
+    ASSERT_TRUE(isValid);
+    EXPECT_EQ(isValid(VYRCreateGeometricFeature("GSMGeom", VYRMake<VYRCldBody>())), 1);
 }
 
 TEST_F(LibraryTest, WorkbenchSaysSoWhenTheLibraryCannotBeLoaded) {

@@ -1,0 +1,6 @@
+#include "host/visu/VisManager.h"
+
+VYRVisManager* VYRVisManager::GetVisManager() {
+    static const auto manager = VYRMake<VYRVisManager>();
+    return manager;
+}

@@ -1,0 +1,117 @@
+#include "model/PartEffectsExt.h"
+
+#include "model/ValueRecord.h"
+
+namespace {
+
+bool IsUnused(const VYRIRenderingMapping* mapping) {
+    const auto feature = VYRQuery<VYRISpecObject>(mapping);
+    return feature && feature->GetAttributeValues(VYRIRenderingMapping::kUsersAttribute).IsEmpty();
+}
+
+} // namespace
+
+VYRRmaPartEffectsExt::VYRRmaPartEffectsExt() {
+    kTrace.Print(2, "(VYRRmaPartEffectsExt::VYRRmaPartEffectsExt) CTOR of %x \n", this);
+}
+
+VYRRmaPartEffectsExt::~VYRRmaPartEffectsExt() {
+    kTrace.Print(2, "(VYRRmaPartEffectsExt::~VYRRmaPartEffectsExt) DTOR of %x \n", this);
+}
+
+std::optional<VYRUuid> VYRRmaPartEffectsExt::CreateGraphicMat(VYREffectsMode mode) {
+    const auto created = mode <= VYREffectsMode::Other ? CreateNewGraphicMat() : std::nullopt;
+    if (!created)
+        return std::nullopt;
+    created->effects->SetMode(mode);
+    return created->identifier;
+}
+
+VYRBaseUnknown_var VYRRmaPartEffectsExt::GetRenderingFeatureFromUUID(const VYRUuid& identifier) {
+    kTrace.Print(2, "(VYRRmaPartEffectsExt::GetRenderingFeatureFromUUID)\n");
+    return FilledRegistry().GetTableMaterial(identifier.UUID_to_chaine());
+}
+
+VYRGraphicMaterial* VYRRmaPartEffectsExt::GetGraphicMatFromUUID(const VYRUuid& identifier) {
+    kTrace.Print(2, "(VYRRmaPartEffectsExt::GetGraphicMatFromUUID)\n");
+    return FilledRegistry().GetTableGraphicMat(identifier.UUID_to_chaine());
+}
+
+VYRStatus VYRRmaPartEffectsExt::RemoveUnusedMapping(const VYRUuid& identifier) {
+    const auto bag = VYRQuery<VYRIMmiRBag>(this);
+    const MappedFeatures found = Registry().GetFeatureFromUUID(identifier);
+    if (!bag || !found.effects || !IsUnused(found.mapping) || found.effects->GetMappings().Size() != 1)
+        return kFailed;
+    Purge(found);
+    bag->RemoveFeature(found.effects);
+    return kOk;
+}
+
+VYRStatus VYRRmaPartEffectsExt::CleanUnusedMappings() {
+    const auto bag = VYRQuery<VYRIMmiRBag>(this);
+    if (!bag)
+        return kFailed;
+    for (const auto& effects : EffectsOf(bag)) {
+        for (const auto& mapping : effects->GetMappings())
+            if (IsUnused(mapping))
+                Purge({effects, mapping});
+        if (effects->GetMappings().IsEmpty())
+            bag->RemoveFeature(effects);
+    }
+    return kOk;
+}
+
+VYRStatus VYRRmaPartEffectsExt::CheckGraphicMats() {
+    return FilledRegistry().NbGraphicMats() > 0 ? kOk : kFailed;
+}
+
+std::optional<VYRMappedMaterial> VYRRmaPartEffectsExt::CreateNewGraphicMat() {
+    VYRIRmaPartEffectsPrivate& registry = FilledRegistry();
+    auto created = registry.CreateMappingForFeature();
+    if (!created || Failed(registry.AddGraphicMat(created->mapping, created->identifier)))
+        return std::nullopt;
+    return created;
+}
+
+VYRStatus VYRRmaPartEffectsExt::GetValuesOfGraphicMat(const VYRUuidList& identifiers,
+                                                      VYRMappedMaterialValues& values) {
+    VYRIRmaPartEffectsPrivate& registry = FilledRegistry();
+    for (const VYRUuid& identifier : identifiers)
+        AppendRecord(registry.GetFeatureFromUUID(identifier), values);
+    return kOk;
+}
+
+VYRStatus VYRRmaPartEffectsExt::CreateGraphicMatFromValues(const VYRMappedMaterialValues& values,
+                                                           VYRUuidList& identifiers) {
+    if (values.integers.IsEmpty() || values.reals.IsEmpty() || values.texts.IsEmpty())
+        return kOk;
+    const VYRUuidList wanted = std::exchange(identifiers, {});
+    VYRStatus status = kOk;
+    bool recordMissing = false;
+    for (int record = 0; record < wanted.Size(); ++record) {
+        const VYRUuid& identifier = wanted[record + 1];
+        if (GetRenderingFeatureFromUUID(identifier)) {
+            identifiers.Append(identifier);
+        } else if (record >= CompleteRecords(values)) {
+            recordMissing = true;
+        } else if (const auto created = CreateNewGraphicMat()) {
+            ApplyRecord(values, record, {created->effects, created->mapping});
+            identifiers.Append(created->identifier);
+        } else {
+            status = kFailed; // A later success must not hide that a material is lost.
+        }
+    }
+    return recordMissing ? kInvalidArgument : status;
+}
+
+VYRIRmaPartEffectsPrivate& VYRRmaPartEffectsExt::FilledRegistry() const {
+    VYRIRmaPartEffectsPrivate& registry = Registry();
+    registry.InitTable();
+    return registry;
+}
+
+void VYRRmaPartEffectsExt::Purge(const MappedFeatures& features) {
+    features.effects->RemoveMapping(features.mapping);
+    Registry().RemoveGraphicMat(features.mapping);
+    DeleteFeature(features.mapping);
+}
