@@ -1,0 +1,53 @@
+#include "bench/Figure.h"
+#include "host/core/System.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kNameWidth = 60;
+
+/// Prints the figure's row, and tells whether it meets its target.
+bool Report(const Figure& figure) {
+    std::printf("%-*s ", kNameWidth, figure.name.c_str());
+    std::fflush(stdout);
+    try {
+        const double reference = figure.reference();
+        const double measured = figure.measured();
+        const double ratio = measured / reference;
+        const bool met = ratio <= figure.target;
+        std::printf("%9.2f %-2s %9.2f %-2s %7.2f %7.2f  %s\n", measured, figure.unit, reference, figure.unit,
+                    ratio, figure.target, met ? "ok" : "MISSED");
+        return met;
+    } catch (const std::exception& error) {
+        std::printf("FAILED: %s\n", error.what());
+        return false;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setStyle("Fusion");
+    if (const auto failure = VYRLoadLibrary(MODULE_FILE)) {
+        std::fprintf(stderr, "bench: the module could not be loaded. %s\n", failure->c_str());
+        return EXIT_FAILURE;
+    }
+
+    const std::string wanted = argc > 1 ? argv[1] : "";
+    std::vector<Figure> figures = Figures();
+    std::erase_if(figures, [&](const Figure& f) { return f.name.find(wanted) == std::string::npos; });
+    if (figures.empty()) {
+        std::fprintf(stderr, "bench: no figure's name holds '%s'\n", wanted.c_str());
+        return EXIT_FAILURE;
+    }
+
+    std::printf("%-*s %12s %12s %7s %7s\n", kNameWidth, "figure", "measured", "reference", "ratio", "target");
+    bool allMet = true;
+    for (const Figure& figure : figures)
+        allMet &= Report(figure);
+    return allMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}
