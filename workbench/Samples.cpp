@@ -65,6 +65,10 @@ Sample Procedural(const VYRUnicodeString& name, VYRMaterialType type,
                   std::initializer_list<VYRColor> colors) {
     // The classic editor shows a scale of 100 as 1, as data without a texture size store it.
     Sample sample = Typed(name, type, {.version = kVersionWithTextureSize - 1});
+    sample.material->SetAmbientCoefficient(0.35, Notify::No);
+    sample.material->SetDiffuseCoefficient(0.62, Notify::No);
+    sample.material->SetSpecularCoefficient(0.25, Notify::No);
+    sample.material->SetRoughness(0.8, Notify::No);
     int cursor = 0;
     for (const VYRColor& color : colors)
         VYRQuery<VYRI3DTextureMaterial>(sample.material)->SetCursorColor(cursor++, color, Notify::No);

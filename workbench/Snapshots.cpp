@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
+#include <QPainter>
+#include <QTimer>
 
 #include <iostream>
 
@@ -28,6 +30,10 @@ public:
 
     /// Writes the window that holds the widget of that name.
     void Shoot(const QString& name, const QString& file) {
+        // Long enough for the views to smooth their edges.
+        QEventLoop rest;
+        QTimer::singleShot(400, &rest, &QEventLoop::quit);
+        rest.exec();
         if (QWidget* widget = Find(name))
             Save(widget->window()->grab(), file);
     }
@@ -56,16 +62,39 @@ public:
         return nullptr;
     }
 
-private:
     void Fail(const QString& reason) {
         std::cerr << "workbench: " << reason.toStdString() << '\n';
         m_allWritten = false;
     }
 
+private:
     Workbench& m_workbench;
     QDir m_folder;
     bool m_allWritten = true;
 };
+
+void ShootThumbnails(Workbench& workbench, Photographer& camera) {
+    constexpr int kSide = 200, kCaption = 26, kColumns = 4;
+    std::vector<Sample> samples = workbench.Samples();
+    for (int row = 0; row < std::ssize(samples); ++row)
+        workbench.RenewThumbnail(row);
+    std::erase_if(samples, [](const Sample& sample) { return !sample.reference; });
+
+    const int count = static_cast<int>(samples.size());
+    QPixmap sheet(kColumns * kSide, (count + kColumns - 1) / kColumns * (kSide + kCaption));
+    sheet.fill();
+    QPainter painter(&sheet);
+    for (int i = 0; i < count; ++i) {
+        const QPoint corner(i % kColumns * kSide, i / kColumns * (kSide + kCaption));
+        const QString name = QString::fromStdString(samples[i].name);
+        const QPixmap thumbnail = workbench.Thumbnail(samples[i], kSide);
+        if (thumbnail.isNull())
+            camera.Fail("no thumbnail of " + name);
+        painter.drawPixmap(corner, thumbnail);
+        painter.drawText(QRect(corner + QPoint(0, kSide), QSize(kSide, kCaption)), Qt::AlignCenter, name);
+    }
+    camera.Save(sheet, "thumbnails");
+}
 
 void ShootImmersiveEdition(Photographer& camera) {
     camera.Open("Bricks", "EditMaterialMenu");
@@ -74,6 +103,12 @@ void ShootImmersiveEdition(Photographer& camera) {
 
     camera.Open("Blue satin", "EditMaterialMenu");
     camera.Shoot("ShaderParameters", "shader-editor");
+    camera.Shoot("PreviewiID", "mpm-preview");
+    camera.Click("Cancel");
+
+    camera.Open("Chrome", "EditMaterialMenu");
+    camera.Click("ReflectivityButton");
+    camera.Shoot("ReflectivityImagePanel", "reflection-dialog");
     camera.Click("Cancel");
 
     camera.Open("Bricks", "EditMaterialInPanel");
@@ -86,6 +121,7 @@ void ShootImmersiveEdition(Photographer& camera) {
 bool WriteSnapshots(Workbench& workbench, const QString& folder) {
     QDir().mkpath(folder);
     Photographer camera(workbench, folder);
+    ShootThumbnails(workbench, camera);
     camera.Shoot("MainWindow", "main-window");
     ShootImmersiveEdition(camera);
     return camera.AllWritten();

@@ -1,5 +1,6 @@
 #include "workbench/Workbench.h"
 
+#include "host/core/Dictionary.h"
 #include "host/frame/Menus.h"
 #include "host/imaging/ImageServices.h"
 #include "host/visu/VisManager.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace {
 
@@ -35,7 +37,9 @@ constexpr std::pair<const char*, const char*> kWorkbenches[] = {
     {"VYRMRCWorkbench", "&Material creation"},
 };
 
-constexpr int kStatusIconSide = 20;
+constexpr int kStatusIconSide = 20, kThumbnailSide = 56;
+/// The window and its view appear first; the thumbnails follow one by one.
+constexpr int kThumbnailDelayMilliseconds = 30;
 
 /// Empty for null, and for a feature without icon.
 QPixmap IconOf(const VYRBaseUnknown* feature) {
@@ -48,7 +52,9 @@ QPixmap IconOf(const VYRBaseUnknown* feature) {
 
 } // namespace
 
-Workbench::Workbench() {
+Workbench::Workbench()
+    : m_pictures(
+          VYRQuery<VYRIMaterialDomainNav>(VYRCreateLateTypeObject("Rendering_MaterialDomainManager"))) {
     for (const Command& command : kCommands)
         m_headers.emplace_back(command.header, command.className, command.menuText ? command.menuText : "");
     VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(m_window);
@@ -64,6 +70,7 @@ Workbench::Workbench() {
     SetWorkbenchName(kWorkbenches[0].first);
     m_list->setCurrentRow(0);
     m_frame.GetMainWindow()->SetVisible(true);
+    DrawThumbnailsFrom(0);
 }
 
 QMainWindow* Workbench::Window() const {
@@ -73,8 +80,20 @@ QMainWindow* Workbench::Window() const {
 void Workbench::BuildSampleList() {
     m_list = new QListWidget;
     m_list->setObjectName("Samples");
-    for (const Sample& sample : m_samples)
-        m_list->addItem(QString::fromStdString(sample.name));
+    m_list->setIconSize({kThumbnailSide, kThumbnailSide});
+    m_list->setSpacing(1);
+    QPixmap blank(m_list->iconSize());
+    blank.fill(Qt::transparent);
+    for (const Sample& sample : m_samples) {
+        const int row = m_list->count();
+        m_list->addItem(new QListWidgetItem(blank, QString::fromStdString(sample.name)));
+        if (const auto events = VYRQuery<VYRIModelEvents>(sample.reference))
+            m_subscriptions.AddCallback(events->GetDispatcher(), VYRNotificationDispatcher::GetConnexion(),
+                                        [this, row](const VYRNotification& notification) {
+                                            if (notification.IsAKindOf(VYRMaterialRefreshed::ClassName()))
+                                                RenewThumbnail(row);
+                                        });
+    }
     QObject::connect(m_list, &QListWidget::currentRowChanged, [this] { ShowSelected(); });
     QObject::connect(m_list, &QListWidget::itemActivated, [this] { Start("EditMaterialMenu"); });
 
@@ -118,6 +137,39 @@ void Workbench::ShowSelected() {
     m_window->SetShownPath(sample.path);
     m_statusIcon->setPixmap(IconOf(sample.material));
     m_statusText->setText(QString::fromStdString(sample.name));
+
+    VYRViewer* viewer = m_window->GetViewer();
+    VYR3DViewpoint* viewpoint = viewer->GetMain3DViewpoint();
+    const bool hadGeometry = viewpoint->RemoveRep(m_pictures);
+    if (VYR3DRep_var rep; m_pictures && Succeeded(m_pictures->GetRep(sample.reference, rep)))
+        viewpoint->AddRep(rep, m_pictures);
+    if (!hadGeometry)
+        viewer->Reframe();
+}
+
+QPixmap Workbench::Thumbnail(const Sample& sample, int side) const {
+    VYRPixelImage_var picture;
+    if (!m_pictures || !sample.reference ||
+        Failed(m_pictures->GetThumbnail(sample.reference, &picture, side, side)))
+        return {};
+    return QPixmap::fromImage(picture->Native());
+}
+
+void Workbench::RenewThumbnail(int row) {
+    const QPixmap picture = Thumbnail(m_samples[row], qRound(kThumbnailSide * m_list->devicePixelRatioF()));
+    if (picture.isNull())
+        return;
+    QIcon icon(picture);
+    icon.addPixmap(picture, QIcon::Selected);
+    m_list->item(row)->setIcon(icon);
+}
+
+void Workbench::DrawThumbnailsFrom(int row) {
+    if (row < m_list->count())
+        QTimer::singleShot(kThumbnailDelayMilliseconds, m_list, [this, row] {
+            RenewThumbnail(row);
+            DrawThumbnailsFrom(row + 1);
+        });
 }
 
 void Workbench::Select(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "host/frame/CommandHeader.h"
 #include "host/frame/Editor.h"
 #include "host/frame/Frame.h"
+#include "host/model/Previews.h"
 #include "workbench/Samples.h"
 
 #include <list>
@@ -10,6 +11,7 @@
 class QLabel;
 class QListWidget;
 class QMainWindow;
+class QPixmap;
 
 /// The least program that shows the module at work: samples, a view and a menu of its commands.
 class Workbench {
@@ -23,11 +25,18 @@ public:
     /// Starts a command on the selected sample, as its menu entry does.
     void Start(std::string_view headerName);
 
+    const std::vector<Sample>& Samples() const { return m_samples; }
+    /// Null for the object without material, and without OpenGL.
+    QPixmap Thumbnail(const Sample& sample, int side) const;
+    void RenewThumbnail(int row);
+
 private:
     void BuildSampleList();
     void BuildMenus();
     void BuildStatusBar();
     void ShowSelected();
+
+    void DrawThumbnailsFrom(int row);
     const Sample& Selected() const;
     void FeedSelection(VYRBaseUnknown* path);
 
@@ -37,6 +46,8 @@ private:
     std::vector<Sample> m_samples = CreateSamples();
     VYRApplicationFrame m_frame;
     VYRVar<VYRFrmWindow> m_window = VYRMake<VYRFrmWindow>();
+    VYRVar<VYRIMaterialDomainNav> m_pictures;
+    VYREventSubscriber m_subscriptions;
     QListWidget* m_list = nullptr;
     QLabel* m_statusIcon = nullptr;
     QLabel* m_statusText = nullptr;

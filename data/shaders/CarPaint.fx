@@ -17,10 +17,10 @@ float VYRRmaCptEnvironmentContrast < float UIMin = 0; float UIMax = 2; > = 1;
 float VYRRmaCptEnvironmentSaturation < float UIMin = 0; float UIMax = 2; > = 1;
 float VYRRmaCptFlakeScale < float UIMin = 0; float UIMax = 20; > = 3;
 
-float4 VYRRmaCptAmbientColor < string UIWidget = "Color"; > = {0.12, 0.01, 0.02, 1};
-float4 VYRRmaCptDiffuseColor < string UIWidget = "Color"; > = {0.55, 0.02, 0.08, 1};
+float4 VYRRmaCptAmbientColor < string UIWidget = "Color"; > = {0.1, 0.02, 0.14, 1};
+float4 VYRRmaCptDiffuseColor < string UIWidget = "Color"; > = {0.3, 0.05, 0.45, 1};
 float4 VYRRmaCptSpecularColor < string UIWidget = "Color"; > = {1, 1, 1, 1};
-float4 VYRRmaCptBrdfColor < string UIWidget = "Color"; > = {1, 0.35, 0.2, 1};
+float4 VYRRmaCptBrdfColor < string UIWidget = "Color"; > = {0.9, 0.35, 0.8, 1};
 
 texture VYRRmaCptPaintMap < string ResourceName = "VYRRmaCpt2DPaintMapNoise.dds"; >;
 texture VYRRmaCptNormalMap < string ResourceName = "VYRRmaCpt2DNormalMapOrangeSkin.dds"; >;

@@ -11,4 +11,6 @@ texture DiffuseMap;
 texture NormalMap;
 float BumpHeight < float UIMin = 0; float UIMax = 1; > = 0.5;
 
+float MapSize = 100;
+
 technique Main { pass Shade {} }

@@ -6,4 +6,6 @@ float SpecularExponent < float UIMin = 1; float UIMax = 128; > = 40;
 float Glossy < float UIMin = 0; float UIMax = 1; > = 1;
 texture DiffuseMap;
 
+float MapSize = 100;
+
 technique Main { pass Shade {} }

@@ -75,13 +75,14 @@ public:
 
     /// The object or the extension that is a `T`, without a reference added; null when none is.
     template <class T> T* QueryInterface() const {
-        if (T* found = dynamic_cast<T*>(m_impl))
+        VYRBaseUnknown& object = *m_impl;
+        if (T* found = dynamic_cast<T*>(&object))
             return found;
-        for (const auto& extension : m_impl->m_extensions)
+        for (const auto& extension : object.m_extensions)
             if (T* found = dynamic_cast<T*>(extension.get()))
                 return found;
         if constexpr (requires { T::ClassName(); })
-            return dynamic_cast<T*>(m_impl->Extend(T::ClassName()));
+            return dynamic_cast<T*>(object.Extend(T::ClassName()));
         return nullptr;
     }
 

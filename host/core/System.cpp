@@ -1,5 +1,6 @@
 #include "host/core/System.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
@@ -34,6 +35,16 @@ std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::stri
         if (const QFileInfo file(folder + '/' + Text(fileName)); file.isFile())
             return file.absoluteFilePath().toStdString();
     return std::nullopt;
+}
+
+VYRUnicodeString VYRGetPathNameFromEnv(const char* variable, std::string_view fileName) {
+    return VYRFindPath(fileName, VYRGetEnv(variable).value_or("")).value_or(VYRUnicodeString(fileName));
+}
+
+std::optional<VYRUnicodeString> VYRGetRealPath(const VYRUnicodeString& path) {
+    const QString given = path.starts_with("~/") ? QDir::homePath() + Text(path).mid(1) : Text(path);
+    const QString real = QFileInfo(given).canonicalFilePath();
+    return real.isEmpty() ? std::nullopt : std::optional(real.toStdString());
 }
 
 std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path) {

@@ -15,6 +15,11 @@ VYRUnicodeString VYRGetDataPath(std::string_view relativePath);
 /// The first file of that name in the folders of a search path, separated by ":" or ";".
 std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath);
 
+/// The same along the search path that an environment variable holds; the name itself when it is not found.
+VYRUnicodeString VYRGetPathNameFromEnv(const char* variable, std::string_view fileName);
+/// The absolute path of an existing file, with links followed and a leading "~" expanded.
+std::optional<VYRUnicodeString> VYRGetRealPath(const VYRUnicodeString& path);
+
 /// The content of a regular text file; nothing when it cannot be read or is absurdly large.
 std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path);
 

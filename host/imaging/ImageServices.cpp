@@ -42,6 +42,11 @@ std::optional<VYRImageInfos> VYRRbaImageServices::GiveImageInfos(const VYRIPLMDm
     return GiveImageInfos(VYRReadDocumentImage(document).Get());
 }
 
+std::optional<double> VYRRbaImageServices::Compute2DImageRatio(VYRSize size) {
+    return size.width > 0 && size.height > 0 ? std::optional(static_cast<double>(size.width) / size.height)
+                                             : std::nullopt;
+}
+
 VYRPixelImage_var VYRRbaImageServices::ComputeIconImage(const VYRPixelImage* image, int side) {
     if (!image)
         return nullptr;

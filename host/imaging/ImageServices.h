@@ -30,6 +30,9 @@ public:
     static std::optional<VYRImageInfos> GiveImageInfos(const VYRPixelImage* image);
     static std::optional<VYRImageInfos> GiveImageInfos(const VYRIPLMDmtDocument* document);
 
+    /// Width over height; nothing for an empty size.
+    static std::optional<double> Compute2DImageRatio(VYRSize size);
+
     /// The picture fitted into a transparent square of that side; null for null.
     static VYRPixelImage_var ComputeIconImage(const VYRPixelImage* image, int side);
 };

@@ -6,10 +6,10 @@ class QImage;
 class VYRPixelImage;
 using VYRPixelImage_var = VYRVar<VYRPixelImage>;
 
-enum class VYRPixelFormat { Rgb = 2, Rgba = 3 };
 enum class VYRZoomMode { Fast = 2, Smooth = 3 };
 
-/// A picture in memory. Copies share their pixels until one of them is changed.
+/// A picture in memory, always with 32 bits to a pixel. Copies share their pixels until one of them is
+/// changed.
 class VYRPixelImage : public VYRBaseUnknown {
     VYR_CLASS(VYRPixelImage, VYRBaseUnknown)
     explicit VYRPixelImage(const QImage& pixels);

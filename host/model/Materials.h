@@ -4,6 +4,7 @@
 #include "host/core/Math.h"
 #include "host/imaging/Documents.h"
 #include "host/model/Shaders.h"
+#include "host/visu/GraphicMaterial.h"
 
 // A rendering material is one object that answers all the material interfaces. Setters neither clamp
 // nor apply colour links; those without a flag always notify.
@@ -19,19 +20,6 @@ enum class VYRMaterialType {
     CarPaint = 7,
     RealTimeShader = 8,
 };
-
-enum class VYRMappingType {
-    Planar = 0,
-    Spherical = 1,
-    FiniteCylindrical = 2,
-    Cubical = 3,
-    AutomaticAdaptive = 4,
-    ManualAdaptive = 5,
-    UV = 6,
-    InfiniteCylindrical = 8,
-};
-
-enum class VYRReflectionType { Linear = 0, Chrome = 1, Paint = 2, Matte = 3, Custom = 4 };
 
 /// The state of a link to a document.
 enum class VYRLinkStatus { Resolved = 0, Unresolved = 1, Undefined = 2 };

@@ -2,7 +2,10 @@
 
 namespace {
 
-struct MaterialSupport : VYRIMatNewMaterialSupport {
+struct MaterialSupport : VYRIMatNewMaterialSupport, VYRIMatNewMaterialInstance {
+    VYRIMaterialReference_var GetAppliedMaterial() const override {
+        return VYRQuery<VYRIMaterialReference>(covering.IsEmpty() ? core : covering[1]);
+    }
     void ApplyMaterial(VYRIMaterialReference* material) override {
         if (const auto kind = VYRQuery<VYRIMaterialReferenceProtected>(material); kind && kind->IsCore())
             core = material;

@@ -35,6 +35,13 @@ class VYRIMatNewMaterialSupport : public virtual VYRBaseUnknown {
     virtual void ApplyMaterial(VYRIMaterialReference* material) = 0;
 };
 
+/// An object on which a material is applied.
+class VYRIMatNewMaterialInstance : public virtual VYRBaseUnknown {
+    VYR_INTERFACE(VYRIMatNewMaterialInstance)
+    /// The one that shows: the first covering material, else the core. May be null.
+    virtual VYRIMaterialReference_var GetAppliedMaterial() const = 0;
+};
+
 using VYRComponentList = VYRList<VYRVar<VYRIPLMComponent>>;
 
 class VYRIPrdOccurrenceMngt {

@@ -1,5 +1,7 @@
 #include "host/model/RenderingFeature.h"
 
+#include "host/model/Previews.h"
+
 RenderingFeature::RenderingFeature(VYRIMaterialDomain* domain, const VYRMaterialOptions& options)
     : VYRPlasticMaterial(options.version, options.sizeCoefficient), m_domain(domain),
       m_readOnly(options.readOnly) {}
@@ -36,6 +38,8 @@ void RenderingFeature::Dispatch(const VYRNotification& notification) {
     VYRExtIModelEvents::Dispatch(notification);
 
     const auto reference = m_domain ? m_domain->GetMaterialReference() : nullptr;
+    if (reference && GetMaterialType() == VYRMaterialType::RealTimeShader)
+        VYRUpdateGraphicMaterialsOf(reference);
     if (const auto events = VYRQuery<VYRIModelEvents>(reference))
         events->Dispatch(VYRModify(reference));
 }

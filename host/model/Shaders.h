@@ -17,6 +17,9 @@ inline constexpr std::string_view kLightProfileType = "VYRRmaLightProfile";
 inline constexpr std::string_view kStringType = "VYRRmaString";
 
 using VYRFloat4 = std::array<float, 4>;
+constexpr VYRFloat4 VYROpaque(VYRColor color) {
+    return {static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b), 1};
+}
 /// A parameter's value in the layout of its type: a scalar, an integer, a boolean byte, a colour or a
 /// vector, a text, or an object (a texture's document or a light profile), which may be null.
 using VYRRshValue = std::variant<float, int, std::uint8_t, VYRFloat4, VYRUnicodeString, VYRBaseUnknown_var>;

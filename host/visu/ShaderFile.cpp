@@ -3,6 +3,7 @@
 #include "host/core/System.h"
 #include "host/core/Trace.h"
 
+#include <QCache>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -106,10 +107,7 @@ std::optional<VYRShaderDeclaration> DeclarationOf(Tokens statement, const VYRUni
     return declaration;
 }
 
-} // namespace
-
-std::optional<VYRShaderDeclarations> VYRParseShader(const std::string& source,
-                                                    const VYRUnicodeString& folder) {
+std::optional<VYRShaderDeclarations> Parse(const std::string& source, const VYRUnicodeString& folder) {
     const auto statements = SplitStatements(Tokenize(QString::fromStdString(source)));
     if (!statements || statements->empty() || source.find('\0') != source.npos)
         return std::nullopt;
@@ -118,6 +116,18 @@ std::optional<VYRShaderDeclarations> VYRParseShader(const std::string& source,
         if (auto declaration = DeclarationOf(statement, folder))
             declarations.push_back(std::move(*declaration));
     return declarations;
+}
+
+} // namespace
+
+std::optional<VYRShaderDeclarations> VYRParseShader(const std::string& source,
+                                                    const VYRUnicodeString& folder) {
+    // Previews generate their shader at every redraw.
+    static QCache<QByteArray, std::optional<VYRShaderDeclarations>> known(16);
+    const QByteArray key = QByteArray::fromStdString(folder + '\0' + source);
+    if (!known.contains(key))
+        known.insert(key, new std::optional(Parse(source, folder)));
+    return *known.object(key);
 }
 
 std::optional<VYRShaderDeclarations> VYRReadShaderFile(const VYRUnicodeString& path) {

@@ -1,9 +1,44 @@
 #pragma once
 
+#include "host/imaging/PixelImage.h"
+#include "host/visu/Environment.h"
+#include "host/visu/Viewpoint.h"
 #include "host/widgets/Widget.h"
 
-/// A 3D view. A right click on it sends a `VYRContext` and shows the menu that was filled.
+/// A 3D view, for either toolkit. It redraws after a change, at most once a frame; the user turns it by
+/// dragging and zooms with the wheel. A right click sends a `VYRContext` and shows the menu that was filled.
 class VYRViewer : public VYRWidget {
     VYR_CLASS(VYRViewer, VYRWidget)
-    VYRViewer(VYRCommand* father, VYRString name);
+    static constexpr VYREvent VIEWER_DESTROYED = "VIEWER_DESTROYED";
+
+    /// It is never smaller than `size`.
+    VYRViewer(VYRCommand* father, VYRString name, VYRSize size = {50, 50});
+    ~VYRViewer() override;
+
+    VYR3DViewpoint* GetMain3DViewpoint() const { return m_viewpoint; }
+    /// Fills the view with what it shows.
+    void Reframe() { m_viewpoint->Reframe(m_viewpoint->GetBoundingSphere()); }
+
+    void SetInfiniteEnvironment(VYRVisInfiniteEnvironment environment);
+    /// Empty until it is given an environment with a name.
+    const VYRString& GetInfiniteEnvironmentRootName() const { return m_environment.name; }
+    /// A plain background in place of sky and ground.
+    void SetBackgroundColor(VYRRgba color);
+    /// Edges are smoothed a moment after the last change. In high quality they are smoothed in every
+    /// picture, and more finely, which takes longer.
+    void SetHighQuality(bool highQuality);
+
+    /// The view at any size, off screen, also while the viewer is hidden. Null when it cannot be drawn.
+    VYRPixelImage_var Draw(VYRSize size);
+
+private:
+    class Canvas;
+    void Invalidate();
+
+    VYRVar<VYR3DViewpoint> m_viewpoint = VYRMake<VYR3DViewpoint>();
+    VYRVisInfiniteEnvironment m_environment = VYRVisInfiniteEnvironment::Default();
+    bool m_drawing = false;
 };
+using VYR3DViewer = VYRViewer;
+using VYRNavigation3DViewer = VYRViewer;
+using VYRVidCtl3DViewer = VYRViewer;

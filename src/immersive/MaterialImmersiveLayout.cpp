@@ -28,6 +28,13 @@ bool IsAppearanceStateEnabled() {
     return enabled;
 }
 
+/// The two live workbenches show an "MPM" material in their own view.
+bool WantsPreviewPanel(const VYRBaseUnknown* material) {
+    const auto shader = FirstShaderOf(material);
+    return shader && IsMpm(shader->GetName()) && !IsInWorkbench(kLiveRenderingWorkbench) &&
+           !IsInWorkbench(kMrcWorkbench);
+}
+
 /// A replay that knows no such level was captured before the option existed.
 bool HasOption(const char* levelName, int& level) {
     if (VYRRecord::GetMain()->IsReplay())
@@ -148,6 +155,7 @@ void Layout::UpdateFromMaterial() {
         AcceptLine(m_families->LineOf(shader->GetName()));
         RebuildShaderLayout();
         m_backup = BackUpShader(shader);
+        OpenPreviewPanel();
     } else if (m_material->GetMaterialType() < VYRMaterialType::Marble) {
         AcceptLine(m_families->BasicLine());
     }
@@ -158,6 +166,20 @@ void Layout::ShowEditor(bool ofShader) {
     m_shaderScrollable->SetVisible(ofShader);
     for (VYRVidWidget* option : m_shaderOptions)
         option->SetVisible(ofShader);
+    ShowPreviewPanel();
+}
+
+void Layout::OpenPreviewPanel() {
+    if (!WantsPreviewPanel(m_material))
+        return;
+    m_previewPanel.Reset(new VYRRmaRenderingFeatureMPMpreviewImmPanel(this, "PreviewPanel", m_material));
+    AddCallback(m_previewPanel->GetPanel(), VYRVidFraPanel::BoxDestructionRequest,
+                {this, &Self::PreviewClosedCB});
+}
+
+void Layout::ShowPreviewPanel() {
+    if (m_previewPanel && m_previewPanel->GetPanel())
+        m_previewPanel->GetPanel()->SetVisible(WantsPreviewPanel(m_material));
 }
 
 void Layout::AcceptLine(int line) {

@@ -3,6 +3,7 @@
 #include "common/Panels.h"
 #include "common/ShaderFamilies.h"
 #include "immersive/RenderingBasicMaterialImmLayout.h"
+#include "immersive/RenderingFeatureMPMpreviewImmPanel.h"
 
 /// The content of the edition panel: the material's name and type, option buttons, and either its
 /// shader's editor or the basic-material editor. Its owner frames it and registers it as a panel.
@@ -34,6 +35,9 @@ private:
     void UpdateFromMaterial();
     void ShowEditor(bool ofShader);
     void AcceptLine(int line);
+    void OpenPreviewPanel();
+    void ShowPreviewPanel();
+    void PreviewClosedCB() { m_previewPanel.Reset(); }
 
     void TypeComboCB();
     void BufferizeModifCB();
@@ -68,6 +72,7 @@ private:
     VYRVidLayScrollable* m_shaderScrollable = nullptr;
     VYRVidCtlGroupBox* m_shaderBox = nullptr;
     VYROwned<VYRVidLayGrid> m_shaderGrid;
+    VYROwned<VYRRmaRenderingFeatureMPMpreviewImmPanel> m_previewPanel;
     VYROwned<VYRVidFraMessageBox> m_resetWarning;
     /// The window in which this layout opened the map chooser, until it closes it.
     std::optional<const VYRFrmWindow*> m_chooserWindow;

@@ -5,12 +5,13 @@
 #include "common/Materials.h"
 #include "common/Shaders.h"
 #include "host/core/System.h"
-#include "host/visu/RepLifeCycle.h"
+#include "host/visu/Reps.h"
 
 using Layout = VYRRmaMaterialImmersiveLayout;
 
 void Layout::Commit() {
     VYRRbaRepLifeCycle::Purge();
+    m_basicLayout->CloseReflectionDialog();
     EndBufferization();
     RefreshInSession(MaterialReferenceOf(m_material));
 }

@@ -45,6 +45,7 @@ void VYRRmaRenderingBasicMaterialImmLayout::CancelChanges() {
     const VYRRdgRenderLock lock;
     if (m_snapshot)
         m_snapshot->WriteBack(*m_material);
+    CloseReflectionDialog();
 }
 
 VYRUnicodeString VYRRmaRenderingBasicMaterialImmLayout::Text(const VYRString& key,

@@ -10,7 +10,7 @@
 /// is written into the material at once, under the rendering lock.
 ///
 /// Its concerns are in RenderingBasicMaterialImmLayout.cpp and the files beside it whose names end in
-/// Lighting, Texture and Placement.
+/// Lighting, Texture, Placement and Reflection.
 class VYRRmaRenderingBasicMaterialImmLayout : public VYRVidLayStack {
     RMA_CLASS(VYRRmaRenderingBasicMaterialImmLayout, VYRVidLayStack)
     /// Builds the widgets without filling them. With a null material they do nothing.
@@ -21,6 +21,7 @@ class VYRRmaRenderingBasicMaterialImmLayout : public VYRVidLayStack {
     /// Fills the widgets. The first call also saves the values that `CancelChanges` writes back.
     void InitFromMaterial();
     void CancelChanges();
+    void CloseReflectionDialog() { m_reflection.dialog.Reset(); }
     /// Gives the material another texture, or none. Returns 1 when callbacks are off and nothing was done.
     int TextureUpdate(VYRIPLMDmtDocument* document);
 
@@ -69,6 +70,16 @@ private:
         bool (Material::*get)() const;
         void (Material::*set)(bool, Notify);
         VYRVidCtlCheckBox* box = nullptr;
+    };
+
+    /// The widgets of the reflection dialog, which exist while it is open.
+    struct ReflectionWidgets {
+        VYROwned<VYRVidFraDialog> dialog;
+        VYRVidGPSquare* preview = nullptr;
+        VYRRbaImageDocImmSelector* mapEditor = nullptr;
+        VYRVidCtlImageAndLabelCombo* typeCombo = nullptr;
+        CoefficientRow width{&Material::GetReflectionWidth, &Material::SetReflectionWidth};
+        CoefficientRow height{&Material::GetReflectionHeight, &Material::SetReflectionHeight};
     };
 
     // What all sections use.
@@ -194,6 +205,25 @@ private:
     void BumpEditorCB() { WriteBump(m_bump.editor->GetValue()); }
     void BumpResetCB() { WriteBump(0); }
 
+    // The reflection dialog.
+    void OpenReflectionSettingsDialog();
+    VYRVidWidget* BuildReflectionGrid(VYRCommand* dialog);
+    void ShowReflectionRows(VYRReflectionType type);
+    void WriteReflection(const CoefficientRow& row, double value);
+    void UpdateReflectivityPreview(double width, double height);
+
+    void ReflectionMapEditorCB();
+    void ReflectionTypeComboCB();
+    void WidthSliderCB() {
+        WriteReflection(m_reflection.width, m_reflection.width.slider->GetValue() / 100.0);
+    }
+    void HeightSliderCB() {
+        WriteReflection(m_reflection.height, m_reflection.height.slider->GetValue() / 100.0);
+    }
+    void WidthEditorCB() { WriteReflection(m_reflection.width, m_reflection.width.editor->GetValue()); }
+    void HeightEditorCB() { WriteReflection(m_reflection.height, m_reflection.height.editor->GetValue()); }
+    void ReflectivityImagePanelCloseCB() { CloseReflectionDialog(); }
+
     VYRIPlasticMaterial_var m_material;
     const int m_version;
     const double m_tolerance = VYRGetDefaultTolerance();
@@ -216,6 +246,8 @@ private:
     /// The link and the radio buttons of the lock dialog that was opened last.
     ColorLink m_pendingLink = ColorLink::AmbientDiffuse;
     VYRVidCtlRadioButton *m_choiceRadio1 = nullptr, *m_choiceRadio2 = nullptr;
+
+    ReflectionWidgets m_reflection;
 
     VYRVidCtlExpander* m_textureExpander = nullptr;
     VYRRbaImageDocImmSelector* m_textureEditor = nullptr;

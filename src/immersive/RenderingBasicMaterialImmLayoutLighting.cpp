@@ -62,6 +62,10 @@ void Layout::BuildLighting() {
             &Self::ReflectivityEditorCB,
             "Reflectivity.png",
             {300, 80}});
+    auto* settings = VYRVidCtlButton::CreateThumbnail(grid, "ReflectivityButton", "VYRRbaOpen.png", {20, 20});
+    settings->SetTooltip(Text("ReflectivityButton.Tooltip"));
+    grid->SetConstraints(settings, {kButtonColumn, kReflectivity});
+    Wire(settings, VYRVidCtlButton::Click, &Self::OpenReflectionSettingsDialog);
 
     AddRow(grid, kTransparency, m_transparency,
            {"Transparency", "transparencyEditor", 5, kUnit, &Self::TransparencySliderCB,

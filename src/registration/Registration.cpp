@@ -13,6 +13,8 @@
 #include "model/RenderingDomainAuthoring.h"
 #include "model/RenderingEffectsCCP.h"
 #include "model/RenderingFeatureIcon.h"
+#include "preview/PreviewGraphicMaterial.h"
+#include "preview/RenderingMaterialDomainNav.h"
 
 // FACTORY(class): a command or component that the host creates by its class name.
 // ADAPTER(TIE or BOA, interface, class): a class that implements an interface. Its meta-class gives the
@@ -23,6 +25,11 @@
     FACTORY(VYRRmaEditMaterialDomainCmd) \
     ADAPTER(BOA, VYRIMatEditDomain, VYRRmaEditMaterialDomain) \
     ADAPTER(BOA, VYRIMaterialComSB, VYRRmaEditMaterialComSB) \
+    ADAPTER(BOA, VYRIPreviewSupport, VYRRmaRenderingPreview_VYRIPreviewSupport) \
+    ADAPTER(TIE, VYRIModelEvents, VYRRmaRenderingPreview_VYRIModelEvents) \
+    ADAPTER(TIE, VYRI3DGeoVisu, VYRRmaRenderingPreview_VYRI3DGeoVisu) \
+    ADAPTER(TIE, VYRIGraphicMaterial, VYRRmaRenderingPreview_VYRIGraphicMaterial) \
+    ADAPTER(TIE, VYRIMaterialDomainNav, VYRRmaRenderingMaterialDomainNav) \
     ADAPTER(BOA, VYRIRmaPartEffectsPrivate, VYRRmaPartEffectsPrivateExt) \
     ADAPTER(BOA, VYRIRmaPartEffects, VYRRmaPartEffectsExt) \
     ADAPTER(TIE, VYRICutAndPastable, VYRRmaRenderingEffectsCCP) \

@@ -3,10 +3,6 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0:suppressions='" LEAK_SUPPRESSIONS "'";
-}
-
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     // Off screen, tests that run side by side do not take the focus or the mouse from one another.

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QMainWindow>
 #include <QPushButton>
 
 namespace {
@@ -26,6 +27,11 @@ VYRVidFraWindow::VYRVidFraWindow(VYRCommand* father, VYRString name, const VYRUn
     auto* window = NativeAs<Window>();
     window->setWindowTitle(ToQt(title));
     window->setModal(options.modal);
+    if (const auto* main = qobject_cast<QMainWindow*>(window->parentWidget());
+        options.aside && main && main->centralWidget()) {
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->move(main->centralWidget()->mapToGlobal(QPoint(12, 12)));
+    }
     window->onClose = [this] {
         Emit(CloseNotification);
         AutoClose();

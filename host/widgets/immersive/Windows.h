@@ -15,6 +15,8 @@ class VYRVidFraWindow : public VYRVidContainer {
         bool autoClose = false;
         bool resizable = false;
         bool modal = false;
+        /// A companion opens in a corner of the view, not in its middle, and leaves the keyboard where it is.
+        bool aside = false;
     };
 
     VYRVidFraWindow(VYRCommand* father, VYRString name, const VYRUnicodeString& title, Options options);

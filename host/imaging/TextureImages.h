@@ -1,0 +1,53 @@
+#pragma once
+
+#include "host/imaging/PixelImage.h"
+
+#include <optional>
+
+/// A picture that is laid on geometry.
+class VYRTexturePixelImage : public VYRPixelImage {
+    VYR_CLASS(VYRTexturePixelImage, VYRPixelImage)
+    enum class Layout {
+        /// Placed by a mapping operator.
+        Tile,
+        /// Made for every direction from the object's centre: longitude across, latitude down.
+        Globe,
+    };
+    explicit VYRTexturePixelImage(const VYRPixelImage& pixels, Layout layout = Layout::Tile)
+        : VYRPixelImage(pixels.Native()), m_layout(layout) {}
+
+    /// The image that the host holds under that name, or null. It holds "DefaultEnvironment".
+    static VYRVar<VYRTexturePixelImage> GetImageFromList(const VYRUnicodeString& name);
+
+    Layout GetLayout() const { return m_layout; }
+    const VYRUnicodeString& GetPathName() const { return m_pathName; }
+    void SetPathName(VYRUnicodeString name) { m_pathName = std::move(name); }
+
+private:
+    Layout m_layout;
+    VYRUnicodeString m_pathName;
+};
+using VYRTexturePixelImage_var = VYRVar<VYRTexturePixelImage>;
+
+/// The surroundings that a material reflects.
+class VYRRmaEnvironmentPixelImage : public VYRTexturePixelImage {
+    VYR_CLASS(VYRRmaEnvironmentPixelImage, VYRTexturePixelImage)
+    explicit VYRRmaEnvironmentPixelImage(const VYRPixelImage& pixels, VYRUnicodeString pathName = {})
+        : VYRTexturePixelImage(pixels, Layout::Globe) {
+        SetPathName(std::move(pathName));
+    }
+};
+using VYRRmaEnvironmentPixelImage_var = VYRVar<VYRRmaEnvironmentPixelImage>;
+
+/// The tone curve of a non-linear reflection: brightness rises from none to full between two levels.
+struct VYRReflectionCurve {
+    /// A greater height lets more of the surroundings show; a greater width softens the rise.
+    VYRReflectionCurve(double height, double width);
+    float low, high;
+};
+
+/// The image as a non-linear reflection shows it; null when there is no room for it.
+VYRPixelImage_var ComputeNonLinearImage(const VYRPixelImage& image, double height, double width);
+
+/// The full path of an image that comes with the host; empty when there is none.
+VYRUnicodeString VYRGetImagePathName(std::string_view fileName);

@@ -1,0 +1,355 @@
+#include "host/visu/Renderer.h"
+
+#include "host/core/System.h"
+#include "host/visu/GlDevice.h"
+#include "host/visu/GraphicMaterial.h"
+#include "host/visu/QtMath.h"
+
+#include <QMatrix4x4>
+
+#include <cmath>
+
+namespace {
+
+constexpr int kMostLights = 5, kMostShadows = 3;
+constexpr const char* kMapNames[] = {"Diffuse",      "Specular",  "Glossiness", "Anisotropy",
+                                     "Transparency", "Occlusion", "Clarity",    "Normal",
+                                     "Height",       "Opacity",   "Emissive",   "Flakes"};
+constexpr int kEnvironmentUnit = std::size(kMapNames);
+
+/// Editors let a designer type any number; the programs get one that they can work with.
+float Tame(double value, float lowest = -1e4f, float highest = 1e4f) {
+    return std::isnan(value) ? std::max(lowest, 0.f)
+                             : static_cast<float>(std::clamp<double>(value, lowest, highest));
+}
+float Share(double value) { return Tame(value, 0, 1); }
+QVector3D ToQt(VYRColor color) { return {Tame(color.r), Tame(color.g), Tame(color.b)}; }
+QVector4D ToQt(VYRRgba color) { return QVector4D(color.r, color.g, color.b, color.a) / 255; }
+using ::ToQt;
+
+VYRPixelImage_var GraphicImage(const VYRUnicodeString& name) {
+    const auto path =
+        name.empty() ? std::nullopt : VYRFindPath(name, VYRGetEnv("VYRGraphicPath").value_or(""));
+    return path ? VYRPixelImage::CreateFromFile(*path) : nullptr;
+}
+
+/// The faces of one object, with its look.
+struct Surface {
+    VYRBaseUnknown* owner;
+    VYRShading shading;
+    std::vector<VYRFacePtr> faces;
+
+    bool IsSeeThrough() const {
+        return shading.transparency > 0 || shading.opacity < 1 ||
+               shading.maps.contains(VYRMapRole::Transparency) || shading.maps.contains(VYRMapRole::Opacity);
+    }
+    bool Mirrors() const { return shading.reflectivity > 0 || shading.edgeReflectivity > 0; }
+};
+
+/// Opaque surfaces first; of the others the last first, since a bag lists the outer before the inner.
+std::vector<Surface> SurfacesOf(const VYR3DRep& scene) {
+    std::vector<Surface> surfaces;
+    scene.VisitFaces([&](const VYRFacePtr& face, VYRBaseUnknown* owner) {
+        if (surfaces.empty() || surfaces.back().owner != owner) {
+            const auto source = VYRQuery<VYRIGraphicMaterial>(owner);
+            const VYRGraphicMaterial* material = source ? source->GetGraphicMaterial() : nullptr;
+            surfaces.push_back({owner, material ? material->GetShading() : VYRShading()});
+        }
+        surfaces.back().faces.push_back(face);
+    });
+    std::ranges::reverse(surfaces);
+    std::ranges::stable_partition(surfaces, [](const Surface& surface) { return !surface.IsSeeThrough(); });
+    return surfaces;
+}
+
+/// The lights in the world's frame, exposed so that the brightest diffuse spot is as bright as its colour.
+struct Lights {
+    Lights(const VYRVisInfiniteEnvironment& environment, const QMatrix4x4& eyeToWorld) {
+        const QVector3D toEye = eyeToWorld.mapVector({0, 0, 1});
+        const auto add = [&](const VYRVisLight& light, QVector3D direction) {
+            if (count == kMostLights)
+                return;
+            const QVector3D color = ToQt(light.color).toVector3D() * light.intensity;
+            toLight[count] = -direction.normalized();
+            halfway[count] = (toLight[count] + toEye).normalized();
+            diffuse[count] = color * light.diffuse;
+            specular[count++] = color * light.specular;
+        };
+        for (const VYRVisLight& lamp : environment.minerLamps)
+            add(lamp, eyeToWorld.mapVector(ToQt(lamp.direction)));
+        for (const VYRVisLight& light : environment.lights)
+            add(light, ToQt(light.direction));
+        Expose(toEye);
+
+        // The usual global illumination, a grey of 0.6, lights a surface with its full ambient colour.
+        ambient = ToQt(environment.globalIllumination).toVector3D() / 0.6f;
+        if (const auto map = GraphicImage(environment.diffuseMap)) {
+            const QColor mean =
+                map->Native().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+            ambient *= QVector3D(mean.redF(), mean.greenF(), mean.blueF()) / std::max(mean.valueF(), 0.01f);
+        }
+    }
+
+    void Expose(QVector3D toEye) {
+        float brightest = 0.01f, strongest = 0.01f;
+        for (int spot = 0; spot <= count; ++spot) {
+            const QVector3D normal = spot < count ? halfway[spot] : toEye;
+            float sum = 0;
+            for (int i = 0; i < count; ++i)
+                sum += diffuse[i].y() * std::max(QVector3D::dotProduct(normal, toLight[i]), 0.f);
+            brightest = std::max(brightest, sum);
+            strongest = std::max(strongest, spot < count ? specular[spot].y() : 0);
+        }
+        for (int i = 0; i < count; ++i) {
+            diffuse[i] /= brightest;
+            specular[i] /= strongest;
+        }
+    }
+
+    int count = 0;
+    QVector3D ambient, toLight[kMostLights], halfway[kMostLights], diffuse[kMostLights],
+        specular[kMostLights];
+};
+
+/// What a surface needs of the fragment program, which is compiled without the rest.
+QByteArray DefinitionsFor(const Surface& surface, int lights, bool hasEnvironment) {
+    const VYRShading& shading = surface.shading;
+    QByteArray lines = "#define LIGHTS " + QByteArray::number(std::max(lights, 1)) + '\n';
+    const auto defineIf = [&](bool condition, const QByteArray& name) {
+        if (condition)
+            lines += "#define " + name + '\n';
+    };
+    for (const auto& [role, image] : shading.maps)
+        defineIf(true, QByteArray(kMapNames[static_cast<int>(role)]).toUpper() + "_MAP");
+    if (!shading.maps.empty()) {
+        const auto texture = VYRQuery<VYRTexturePixelImage>(shading.maps.begin()->second);
+        const bool isGlobe = texture && texture->GetLayout() == VYRTexturePixelImage::Layout::Globe;
+        defineIf(true, isGlobe ? "MAPPING GLOBE"
+                               : "MAPPING " + QByteArray::number(static_cast<int>(shading.mapping.type)));
+        defineIf(!isGlobe && !(shading.repeatS && shading.repeatT), "DECAL");
+    }
+    defineIf(surface.Mirrors() && hasEnvironment, "MIRROR");
+    defineIf(surface.IsSeeThrough(), "SEE_THROUGH");
+    defineIf(shading.sheen != VYRColor(), "SHEEN");
+    defineIf(shading.anisotropy != 0 || shading.maps.contains(VYRMapRole::Anisotropy), "ANISOTROPY");
+    return lines;
+}
+
+/// From a face's own frame into that of the mapping, whose sphere has the radius 1.
+QMatrix4x4 MappingFrame(const VYRMapping& mapping) {
+    const auto& c = mapping.matrix.GetCoefficients();
+    QMatrix4x4 placement(c[0], c[3], c[6], c[9], c[1], c[4], c[7], c[10], c[2], c[5], c[8], c[11], 0, 0, 0,
+                         1);
+    if (const float radius = placement.column(0).length(); radius > 0)
+        placement.scale(mapping.size / radius);
+    return placement.inverted();
+}
+
+/// From the mapping's coordinates, in half turns with t up, to the picture's, with t down.
+QMatrix4x4 TileFrame(const VYRMapping& mapping) {
+    const auto inverse = [](float scale) { return 1 / std::copysign(Tame(std::abs(scale), 1e-4f), scale); };
+    QMatrix4x4 frame;
+    frame.translate(0.5f, 0.5f);
+    frame.scale(mapping.flipS ? -1 : 1, mapping.flipT ? 1 : -1);
+    frame.translate(-Tame(mapping.translationS), -Tame(mapping.translationT));
+    frame.scale(inverse(mapping.scaleS), inverse(mapping.scaleT));
+    frame.rotate(-Tame(mapping.rotation) * VYRRadianToDegree, 0, 0, 1);
+    return frame;
+}
+
+class Frame {
+public:
+    Frame(GlDevice& gl, const VYR3DCamera& camera, const VYR3DBoundingSphere& bounds,
+          const VYRVisInfiniteEnvironment& environment, QSize size)
+        : m_gl(gl), m_environment(environment), m_bounds(bounds), m_eye(ToQt(camera.origin)),
+          m_view(ViewOf(camera)), m_lights(environment, m_view.inverted()) {
+        const float distance = std::max((m_eye - ToQt(camera.target)).length(), 1.f);
+        const float near = distance / 50, half = near * std::tan(camera.angle * VYRDegreeToRadian);
+        const QSizeF extent = QSizeF(size) * half / std::min(size.width(), size.height());
+        // Upside down, because OpenGL gives its rows from the bottom and pictures want them from the top.
+        m_toClip.frustum(-extent.width(), extent.width(), extent.height(), -extent.height(), near,
+                         distance + 10 * bounds.radius);
+        m_toClip *= m_view;
+    }
+
+    void Draw(const std::vector<Surface>& surfaces) {
+        m_gl.glDepthMask(GL_TRUE);
+        m_gl.glClear(GL_DEPTH_BUFFER_BIT);
+        m_gl.glDisable(GL_DEPTH_TEST);
+        m_gl.glDisable(GL_CULL_FACE);
+        m_gl.glDisable(GL_BLEND);
+        m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawSky();
+        if (m_environment.groundPlane && !surfaces.empty())
+            DrawGround(*m_environment.groundPlane, surfaces);
+
+        m_gl.glEnable(GL_DEPTH_TEST);
+        m_gl.glEnable(GL_CULL_FACE);
+        m_gl.glFrontFace(GL_CW);
+        for (const Surface& surface : surfaces)
+            DrawSurface(surface);
+    }
+
+private:
+    static QMatrix4x4 ViewOf(const VYR3DCamera& camera) {
+        QMatrix4x4 view;
+        view.lookAt(ToQt(camera.origin), ToQt(camera.target), ToQt(camera.zenith));
+        return view;
+    }
+
+    void DrawSky() {
+        QOpenGLShaderProgram* program = m_gl.UseProgram("Sky");
+        if (!program)
+            return;
+        program->setUniformValue("top", ToQt(m_environment.skyTop));
+        program->setUniformValue("bottom", ToQt(m_environment.skyBottom));
+        m_gl.DrawQuad();
+    }
+
+    /// Each separate object casts a soft round shadow: x and y of its middle, its radius, its darkness.
+    void DrawGround(const VYRVisInfiniteEnvironment::GroundPlane& ground,
+                    const std::vector<Surface>& surfaces) {
+        std::vector<QVector4D> shadows;
+        float height = ground.height;
+        for (const Surface& surface : surfaces)
+            for (const VYRFacePtr& face : surface.faces) {
+                const QVector2D middle(face->origin.x, face->origin.y);
+                if (shadows.empty() || shadows.back().toVector2D() != middle)
+                    shadows.emplace_back(middle, 0,
+                                         (1 - 0.7f * Share(surface.shading.transparency)) *
+                                             Share(surface.shading.opacity));
+                for (std::size_t i = 0; i + 2 < face->positions.size(); i += 3) {
+                    shadows.back().setZ(std::max(shadows.back().z(), face->positions[i]));
+                    height = std::min<float>(height, face->origin.z + face->positions[i + 2]);
+                }
+            }
+        QOpenGLShaderProgram* program = m_eye.z() > height ? m_gl.UseProgram("Ground") : nullptr;
+        if (!program)
+            return;
+        shadows.resize(kMostShadows, {0, 0, 1, 0});
+        program->setUniformValue("toClip", m_toClip);
+        program->setUniformValue("place",
+                                 QVector4D(m_bounds.center.x, m_bounds.center.y, height, m_bounds.radius));
+        program->setUniformValue("color", ToQt(ground.color));
+        program->setUniformValue("gridColor", ToQt(ground.gridColor));
+        program->setUniformValue("shadowColor", ToQt(ground.shadowColor));
+        program->setUniformValueArray("shadows", shadows.data(), kMostShadows);
+        m_gl.glEnable(GL_BLEND);
+        m_gl.DrawQuad();
+    }
+
+    VYRPixelImage_var EnvironmentOf(const Surface& surface) const {
+        if (!surface.Mirrors() || surface.shading.environment)
+            return surface.shading.environment;
+        const auto own = GraphicImage(m_environment.specularMap);
+        return own ? own : VYRPixelImage_var(VYRTexturePixelImage::GetImageFromList("DefaultEnvironment"));
+    }
+
+    void DrawSurface(const Surface& surface) {
+        const auto environment = EnvironmentOf(surface);
+        QOpenGLShaderProgram* program =
+            m_gl.UseProgram("Surface", DefinitionsFor(surface, m_lights.count, environment));
+        if (!program)
+            return;
+        SetView(*program);
+        SetLook(*program, surface.shading);
+        SetMaps(*program, surface.shading);
+        if (surface.Mirrors() && environment)
+            SetMirror(*program, surface.shading, *environment);
+
+        // What is see-through shows its far side first, then its near side over it.
+        const bool seeThrough = surface.IsSeeThrough();
+        seeThrough ? m_gl.glEnable(GL_BLEND) : m_gl.glDisable(GL_BLEND);
+        for (const GLenum hidden : {GL_FRONT, GL_BACK}) {
+            if (hidden == GL_FRONT && !seeThrough)
+                continue;
+            m_gl.glCullFace(hidden);
+            m_gl.glDepthMask(hidden == GL_BACK);
+            program->setUniformValue("side", hidden == GL_BACK ? 1.f : -1.f);
+            for (const VYRFacePtr& face : surface.faces) {
+                program->setUniformValue("origin", ToQt(face->origin));
+                m_gl.DrawFace(face);
+            }
+        }
+    }
+
+    void SetView(QOpenGLShaderProgram& program) const {
+        program.setUniformValue("toClip", m_toClip);
+        program.setUniformValue("eye", m_eye);
+        program.setUniformValue("ambientLight", m_lights.ambient);
+        program.setUniformValueArray("toLight", m_lights.toLight, m_lights.count);
+        program.setUniformValueArray("halfway", m_lights.halfway, m_lights.count);
+        program.setUniformValueArray("diffuseLight", m_lights.diffuse, m_lights.count);
+        program.setUniformValueArray("specularLight", m_lights.specular, m_lights.count);
+    }
+
+    static void SetLook(QOpenGLShaderProgram& program, const VYRShading& shading) {
+        program.setUniformValue("ambient", ToQt(shading.ambient));
+        program.setUniformValue("diffuse", ToQt(shading.diffuse));
+        program.setUniformValue("specular", ToQt(shading.specular));
+        program.setUniformValue("emissive", ToQt(shading.emissive));
+        program.setUniformValue("exponent", Tame(shading.exponent, 1));
+        program.setUniformValue("anisotropy", Tame(shading.anisotropy));
+        program.setUniformValue("transparency", Share(shading.transparency));
+        program.setUniformValue("opacity", Share(shading.opacity));
+        program.setUniformValue("clarity", Share(shading.clarity));
+        program.setUniformValue("sheen", ToQt(shading.sheen));
+        program.setUniformValue("sheenExponent", Tame(shading.sheenExponent, 0));
+    }
+
+    void SetMaps(QOpenGLShaderProgram& program, const VYRShading& shading) {
+        for (const auto& [role, image] : shading.maps) {
+            const int unit = static_cast<int>(role);
+            m_gl.BindTexture(unit, image->Native(), shading.repeatS, shading.repeatT);
+            program.setUniformValue((QByteArray("map") + kMapNames[unit]).constData(), unit);
+        }
+        program.setUniformValue("toMapping", MappingFrame(shading.mapping));
+        program.setUniformValue("toTile", TileFrame(shading.mapping));
+        program.setUniformValue("repeats", QVector2D(shading.repeatS, shading.repeatT));
+        program.setUniformValue("bump", Tame(shading.bump));
+        program.setUniformValue("normalStrength", Tame(shading.normalStrength));
+        program.setUniformValue("flakeRepeat", Tame(shading.flakeRepeat));
+    }
+
+    void SetMirror(QOpenGLShaderProgram& program, const VYRShading& shading,
+                   const VYRPixelImage& environment) {
+        m_gl.BindTexture(kEnvironmentUnit, environment.Native(), true, false);
+        const auto& curve = shading.reflectionCurve;
+        program.setUniformValue("environment", kEnvironmentUnit);
+        program.setUniformValue("reflectivity",
+                                QVector3D(Share(shading.reflectivity), Share(shading.edgeReflectivity),
+                                          Tame(shading.fresnelExponent, 0.01f)));
+        program.setUniformValue("reflectionTone",
+                                QVector3D(Tame(shading.reflectionBlur, 0), Tame(shading.reflectionContrast),
+                                          Tame(shading.reflectionSaturation)));
+        program.setUniformValue("reflectionCurve",
+                                curve ? QVector3D(curve->low, curve->high, 1) : QVector3D(0, 1, 0));
+    }
+
+    GlDevice& m_gl;
+    const VYRVisInfiniteEnvironment& m_environment;
+    VYR3DBoundingSphere m_bounds;
+    QVector3D m_eye;
+    QMatrix4x4 m_view, m_toClip;
+    Lights m_lights;
+};
+
+} // namespace
+
+VYRPixelImage_var VYRRender(const VYR3DViewpoint& viewpoint, const VYRVisInfiniteEnvironment& environment,
+                            VYRSize size) {
+    GlDevice* gl = GlDevice::Get();
+    const QSize pixels(size.width, size.height);
+    if (!gl)
+        return nullptr;
+    const VYR3DRep_var scene = viewpoint.GetScene();
+    const std::vector<Surface> surfaces = SurfacesOf(*scene);
+    if (!gl->BeginPicture(pixels)) {
+        kRenderTrace.Error("Cannot draw a picture of %d x %d", size.width, size.height);
+        return nullptr;
+    }
+    Frame(*gl, viewpoint.GetCamera(), scene->GetBoundingElement(), environment, pixels).Draw(surfaces);
+    const QImage picture = gl->ReadPicture(pixels);
+    gl->Collect();
+    return picture.isNull() ? nullptr : VYRMake<VYRPixelImage>(picture);
+}

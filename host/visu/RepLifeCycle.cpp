@@ -1,3 +1,0 @@
-#include "host/visu/RepLifeCycle.h"
-
-void VYRRbaRepLifeCycle::Purge() {}

@@ -1,0 +1,9 @@
+// Linked into every program that the tests run.
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0:suppressions='" LEAK_SUPPRESSIONS "'";
+}
+
+// OpenGL unloads its driver as the display closes, and what the driver keeps for good would then look
+// lost. Left loaded, it still holds those blocks, and no suppression has to hide them.
+extern "C" int dlclose(void*) { return 0; }
