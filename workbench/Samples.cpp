@@ -131,3 +131,9 @@ std::vector<Sample> CreateSamples() {
         CreateObject("Object without material", nullptr),
     };
 }
+
+const Sample& FindSample(const std::vector<Sample>& samples, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(samples, [&](const Sample& sample) { return sample.name.starts_with(name); });
+    return samples.at(found - samples.begin());
+}

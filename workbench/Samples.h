@@ -17,3 +17,5 @@ struct Sample {
 Sample CreateSample(const VYRUnicodeString& name, const VYRMaterialOptions& options = {});
 /// One new object for each kind of material, and one without.
 std::vector<Sample> CreateSamples();
+/// The first sample whose name begins so; throws when there is none.
+const Sample& FindSample(const std::vector<Sample>& samples, std::string_view name);

@@ -173,9 +173,7 @@ void Workbench::DrawThumbnailsFrom(int row) {
 }
 
 void Workbench::Select(std::string_view name) {
-    const auto found =
-        std::ranges::find_if(m_samples, [&](const Sample& s) { return s.name.starts_with(name); });
-    m_list->setCurrentRow(static_cast<int>(found - m_samples.begin()));
+    m_list->setCurrentRow(static_cast<int>(&FindSample(m_samples, name) - m_samples.data()));
 }
 
 void Workbench::SetWorkbenchName(const VYRString& name) {

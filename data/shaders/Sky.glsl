@@ -6,7 +6,7 @@ out vec4 color;
 void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
     color = vec4(mix(top.rgb, bottom.rgb, corner.y), 1);
-    gl_Position = vec4(corner * 2 - 1, 0, 1);
+    gl_Position = vec4(corner * 2 - 1, 1, 1);
 }
 #else
 in vec4 color;

@@ -38,9 +38,19 @@ out vec4 result;
 
 float Brightness(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 
+// The arc tangent of y over x, both positive, in half turns: right to 0.06 degrees, and much
+// cheaper than the built-in one without a graphics card.
+float QuarterTurn(float y, float x) {
+    float t = (y - x) / (y + x + 1e-20), square = t * t;
+    return 0.25 + t * (0.316833 + square * (-0.091893 + square * 0.025060));
+}
+
 // Longitude and latitude in half turns. The seam lies at the back, along +y.
-float Longitude(vec3 p) { return atan(p.x, -p.y) / kPi; }
-float Latitude(vec3 p) { return asin(clamp(p.z * inversesqrt(dot(p, p)), -1, 1)) / kPi; }
+float Longitude(vec3 p) {
+    float fromAxis = QuarterTurn(abs(p.x), abs(p.y));
+    return (p.y > 0 ? 1 - fromAxis : fromAxis) * (p.x < 0 ? -1 : 1);
+}
+float Latitude(vec3 p) { return QuarterTurn(abs(p.z), length(p.xy)) * sign(p.z); }
 vec2 OnGlobe(vec3 p) { return vec2(0.5 + 0.5 * Longitude(p), 0.5 - Latitude(p)); }
 
 #ifdef MAPPING

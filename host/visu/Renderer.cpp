@@ -46,7 +46,6 @@ struct Surface {
     bool Mirrors() const { return shading.reflectivity > 0 || shading.edgeReflectivity > 0; }
 };
 
-/// Opaque surfaces first; of the others the last first, since a bag lists the outer before the inner.
 std::vector<Surface> SurfacesOf(const VYR3DRep& scene) {
     std::vector<Surface> surfaces;
     scene.VisitFaces([&](const VYRFacePtr& face, VYRBaseUnknown* owner) {
@@ -57,8 +56,6 @@ std::vector<Surface> SurfacesOf(const VYR3DRep& scene) {
         }
         surfaces.back().faces.push_back(face);
     });
-    std::ranges::reverse(surfaces);
-    std::ranges::stable_partition(surfaces, [](const Surface& surface) { return !surface.IsSeeThrough(); });
     return surfaces;
 }
 
@@ -172,22 +169,29 @@ public:
         m_toClip *= m_view;
     }
 
+    /// The background follows what is opaque, so that the pixels which that covers are never shaded.
     void Draw(const std::vector<Surface>& surfaces) {
         m_gl.glDepthMask(GL_TRUE);
         m_gl.glClear(GL_DEPTH_BUFFER_BIT);
-        m_gl.glDisable(GL_DEPTH_TEST);
+        m_gl.glEnable(GL_DEPTH_TEST);
+        m_gl.glDepthFunc(GL_LEQUAL);
+        m_gl.glFrontFace(GL_CW);
+        m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        for (const Surface& surface : surfaces)
+            if (!surface.IsSeeThrough())
+                DrawSurface(surface);
+
         m_gl.glDisable(GL_CULL_FACE);
         m_gl.glDisable(GL_BLEND);
-        m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl.glDepthMask(GL_FALSE);
         DrawSky();
         if (m_environment.groundPlane && !surfaces.empty())
             DrawGround(*m_environment.groundPlane, surfaces);
 
-        m_gl.glEnable(GL_DEPTH_TEST);
-        m_gl.glEnable(GL_CULL_FACE);
-        m_gl.glFrontFace(GL_CW);
-        for (const Surface& surface : surfaces)
-            DrawSurface(surface);
+        // A bag lists the outer before the inner, and what is behind must be drawn first.
+        for (auto surface = surfaces.rbegin(); surface != surfaces.rend(); ++surface)
+            if (surface->IsSeeThrough())
+                DrawSurface(*surface);
     }
 
 private:
@@ -259,6 +263,7 @@ private:
 
         // What is see-through shows its far side first, then its near side over it.
         const bool seeThrough = surface.IsSeeThrough();
+        m_gl.glEnable(GL_CULL_FACE);
         seeThrough ? m_gl.glEnable(GL_BLEND) : m_gl.glDisable(GL_BLEND);
         for (const GLenum hidden : {GL_FRONT, GL_BACK}) {
             if (hidden == GL_FRONT && !seeThrough)

@@ -59,12 +59,6 @@ HostTest::~HostTest() {
         (*undo)();
 }
 
-Sample& HostTest::SampleNamed(std::string_view name) {
-    const auto found =
-        std::ranges::find_if(m_samples, [&](const Sample& s) { return s.name.starts_with(name); });
-    return m_samples.at(found - m_samples.begin());
-}
-
 void HostTest::Select(VYRBaseUnknown* element) {
     m_editor.GetCSO()->Empty();
     m_editor.GetCSO()->AddElement(element);
@@ -100,9 +94,15 @@ QWidget* HostTest::Lookup(const QString& path) {
             next -= widget->objectName() == names[next];
         return next < 0;
     };
+    const auto rank = [](const QWidget* widget) {
+        std::pair<bool, int> hiddenAndDepth(!widget->isVisible(), 0);
+        while ((widget = widget->parentWidget()))
+            ++hiddenAndDepth.second;
+        return hiddenAndDepth;
+    };
     QWidget* found = nullptr;
     for (QWidget* widget : QApplication::allWidgets())
-        if (matches(widget) && (!found || widget->isVisible()))
+        if (matches(widget) && (!found || rank(widget) < rank(found)))
             found = widget;
     return found;
 }

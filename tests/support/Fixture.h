@@ -13,6 +13,13 @@
 
 #include <list>
 
+/// The edition panel's combo of material types. The basic editor inside it has one of the same name.
+inline constexpr const char* kPanelTypeCombo = "TypeCombo";
+
+/// A file under tests/.
+inline std::string TestFile(const std::string& name) { return TESTS_DIRECTORY "/" + name; }
+inline QColor MiddleOf(const QImage& picture) { return picture.pixelColor(picture.rect().center()); }
+
 /// A running host with the samples, and the things that a designer does in it. At the end of a test no
 /// panel may be registered and the rendering lock must be free.
 class HostTest : public testing::Test {
@@ -21,7 +28,7 @@ public:
     ~HostTest() override;
 
     /// The first sample whose name begins so.
-    Sample& SampleNamed(std::string_view name);
+    const Sample& SampleNamed(std::string_view name) const { return FindSample(m_samples, name); }
     void Select(VYRBaseUnknown* element);
     /// Creates and activates a command by its class name, as a header does.
     void Start(const VYRString& className, VYRBaseUnknown* argument = nullptr);
@@ -30,7 +37,8 @@ public:
     /// Lets layouts, redraws and delayed destructions happen. Every action below ends with it.
     static void Settle();
 
-    /// The widget of that name, or null. "Outer/Inner" looks inside another; a visible one is preferred.
+    /// The widget of that name, or null. "Outer/Inner" looks inside another. Of several, a visible one is
+    /// preferred, and then the outermost.
     static QWidget* Lookup(const QString& path);
     /// The same, or its first child that is a `Q`; throws when there is none.
     template <class Q = QWidget> static Q* Find(const QString& path) {
@@ -43,6 +51,7 @@ public:
         return found;
     }
     static bool IsShown(const QString& path);
+    static QImage PictureOf(const QString& path) { return Find(path)->grab().toImage(); }
 
     /// Each throws when the widget is hidden or disabled.
     static void Click(const QString& path);

@@ -150,3 +150,14 @@ std::string Differences(const MaterialState& before, const MaterialState& after)
             lines += name + ": " + valueIn(before, name) + " became " + valueIn(after, name) + "\n";
     return lines;
 }
+
+std::string NotFinite(const MaterialState& state) {
+    std::string lines;
+    for (const auto& [name, value] : state) {
+        std::istringstream words(value);
+        for (std::string word; words >> word;)
+            if (word == "nan" || word == "-nan" || word == "inf" || word == "-inf")
+                lines += name + ": " + value + "\n";
+    }
+    return lines;
+}

@@ -11,3 +11,5 @@ using MaterialState = std::map<std::string, std::string>;
 MaterialState StateOf(const VYRBaseUnknown* material, int digits = 17);
 /// One line for each value that differs; empty when none does.
 std::string Differences(const MaterialState& before, const MaterialState& after);
+/// One line for each value that is NaN or infinite; empty when none is.
+std::string NotFinite(const MaterialState& state);

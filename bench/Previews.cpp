@@ -1,0 +1,93 @@
+#include "bench/BareSphere.h"
+#include "bench/Session.h"
+#include "host/core/System.h"
+
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+/// Each turn moves the slider one step and waits until the widget has been painted anew.
+void StepSlider(benchmark::State& state, const char* sliderName, QWidget* shown) {
+    auto* slider = Session::Find<QAbstractSlider>(sliderName);
+    const PaintCounter paints(shown);
+    int direction = 1;
+    for (auto _ : state) {
+        const int before = paints.count;
+        slider->setValue(slider->value() + (direction = -direction));
+        for (int turn = 0; paints.count == before; ++turn) {
+            if (turn == 1'000'000)
+                throw std::runtime_error("the picture does not follow");
+            QApplication::processEvents();
+        }
+    }
+}
+
+void LightingSlider(benchmark::State& state) {
+    Session session;
+    session.Edit(session.SampleNamed("Bricks"));
+    StepSlider(state, "DiffuseSlider", session.View(session.SampleNamed("Bricks"), kViewSize));
+}
+
+void Thumbnail(benchmark::State& state) {
+    const Session session;
+    for (auto _ : state)
+        if (VYRPixelImage_var picture; Failed(session.Pictures()->GetThumbnail(
+                session.SampleNamed("Bricks").reference, &picture, 256, 256)))
+            throw std::runtime_error("no thumbnail");
+}
+
+void BareThumbnail(benchmark::State& state) {
+    BareSphere sphere({1024, 1024});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            sphere.Draw().scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QString LargeEnvironment() {
+    static const QTemporaryDir folder;
+    const QString path = folder.filePath("environment.jpg");
+    if (!QFile::exists(path))
+        QImage(VYRGetDataPath("samples/evening_room.jpg").c_str())
+            .scaled(4096, 2048, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(path, nullptr, 90);
+    return path;
+}
+
+void ReflectionSlider(benchmark::State& state) {
+    Session session;
+    const Sample& chrome = session.SampleNamed("Chrome");
+    chrome.material->SetReflectionImage(VYRCreateDocument(LargeEnvironment().toStdString()));
+    chrome.material->SetReflectionType(VYRReflectionType::Custom, Notify::Yes);
+    session.View(chrome, kViewSize);
+    session.Edit(chrome);
+    Session::Click("ReflectivityButton");
+    StepSlider(state, "WidthSlider", Session::Find("ReflectivityImagePreview"));
+}
+
+void DecodeEnvironment(benchmark::State& state) {
+    const QString path = LargeEnvironment();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QImage(path));
+}
+
+const bool kAdded =
+    AddFigure({"slider event to new 300 x 200 picture", Timed(LightingSlider), BareSphereInView(), 2.5}) &&
+    AddFigure({"256 x 256 thumbnail", Timed(Thumbnail), Timed(BareThumbnail), 2}) &&
+    AddFigure({"a step of a reflection slider, 4096 x 2048 image", Timed(ReflectionSlider),
+               Timed(DecodeEnvironment), 1});
+
+} // namespace

@@ -1,0 +1,274 @@
+#include "common/ColorLinks.h"
+#include "common/Panels.h"
+#include "host/core/System.h"
+#include "immersive/SliderCurves.h"
+#include "support/Fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+
+namespace {
+
+class BasicEditorTest : public HostTest {
+public:
+    static QString TextOf(const char* name) { return Find<QLineEdit>(name)->text(); }
+    static int PositionOf(const char* name) { return Find<QSlider>(name)->value(); }
+
+    Sample Textured(int version) {
+        Sample sample = CreateSample("Old", {.version = version, .sizeCoefficient = 2});
+        sample.material->SetMaterialType(VYRMaterialType::Textured, Notify::No);
+        sample.material->SetTextureImage(VYRCreateDocument(WriteImage("old.png", Qt::green)));
+        return sample;
+    }
+    static void ChooseTexture(const std::string& file) {
+        Click("TextureEditor/Browse");
+        PickFile(file);
+    }
+    static void PickFor(const QString& button, const QColor& color) {
+        Click(button);
+        PickColor(color);
+        Close(button + "Picker");
+    }
+};
+
+} // namespace
+
+TEST_F(BasicEditorTest, EachRowWritesItsOwnValueAndReopensWhereItWasLeft) {
+    using M = VYRIPlasticMaterial;
+    const struct {
+        const char *slider, *editor;
+        double (M::*get)() const;
+        int position;
+        double stored;
+    } rows[] = {{"AmbientSlider", "ambientEditor", &M::GetAmbientCoefficient, 29, 0.29},
+                {"DiffuseSlider", "diffuseEditor", &M::GetDiffuseCoefficient, 57, 0.57},
+                {"SpecularSlider", "specularEditor", &M::GetSpecularCoefficient, 12, 0.12},
+                {"RoughnessSlider", "RoughnessEditor", &M::GetRoughness, 30, 0.7},
+                {"ReflectivitySlider", "reflectivityEditor", &M::GetReflectivityCoefficient, 41, 0.41},
+                {"TransparencySlider", "transparencyEditor", &M::GetTransparencyCoefficient, 8, 0.08},
+                {"RefractionSlider", "refractionEditor", &M::GetRefractionIndex, 150, 1.5}};
+    auto* material = Edit(SampleNamed("Red"));
+    for (const auto& row : rows)
+        Drag(row.slider, row.position);
+    Click("OK");
+    Edit(SampleNamed("Red"));
+    for (const auto& row : rows) {
+        EXPECT_NEAR((material->*row.get)(), row.stored, 1e-12) << row.slider;
+        EXPECT_EQ(PositionOf(row.slider), row.position) << row.slider;
+        EXPECT_EQ(TextOf(row.editor).toDouble(), row.position / 100.0) << row.editor;
+    }
+    Type("RoughnessEditor", "0.1");
+    EXPECT_DOUBLE_EQ(material->GetRoughness(), 0.9);
+}
+
+TEST_F(BasicEditorTest, TypedNumbersAreNotClampedAndAnythingElseIsRefused) {
+    auto* material = Edit(SampleNamed("Red"));
+    Type("ambientEditor", "1,5");
+    EXPECT_EQ(PositionOf("AmbientSlider"), 100);
+    for (const char* text : {"nan", "inf", "1e999", "red", " "}) {
+        Type("ambientEditor", text);
+        EXPECT_EQ(TextOf("ambientEditor"), "1.5") << text;
+    }
+    Click("OK");
+    Edit(SampleNamed("Red"));
+    EXPECT_EQ(material->GetAmbientCoefficient(), 1.5);
+}
+
+TEST_F(BasicEditorTest, LinkedColorsChangeTogetherAfterTheUserChoseWhichToKeep) {
+    auto* material = Edit(SampleNamed("Red"));
+    const VYRColor white{1, 1, 1}, blue{0, 0, 1};
+    Click("AmbientLinkButton");
+    EXPECT_FALSE(Lookup("LockChoice1Panel")) << "equal colours link at once";
+    Click("DiffuseLinkButton");
+    EXPECT_EQ(material->GetColorLinkState(), 1);
+    Click("ChoiceRadio2");
+    Close("LockChoice2Panel");
+    EXPECT_EQ(material->GetColorLinkState(), 3);
+    EXPECT_EQ(material->GetAmbientColor(), white);
+
+    PickFor("SpecularColor", Qt::blue);
+    EXPECT_EQ(material->GetAmbientColor(), blue);
+    EXPECT_EQ(MiddleOf(PictureOf("AmbientColor")), QColor(Qt::blue));
+    Click("AmbientLinkButton");
+    PickFor("DiffuseColor", Qt::green);
+    EXPECT_EQ(material->GetAmbientColor(), blue);
+    EXPECT_EQ(material->GetSpecularColor(), (VYRColor{0, 1, 0}));
+    EXPECT_EQ(material->GetTransparencyColor(), white);
+}
+
+TEST(ColorLinks, PartnersAndOverwrittenColorsFollowTheState) {
+    using enum ColorRole;
+    using Roles = std::vector<ColorRole>;
+    EXPECT_EQ(ColorLinkState{3}.PartnersOf(Specular), (Roles{Ambient, Diffuse}));
+    EXPECT_EQ(ColorLinkState{2}.PartnersOf(Ambient), Roles{});
+    EXPECT_EQ(ColorLinkState{3}.PartnersOf(Transparency), Roles{});
+    EXPECT_EQ(ColorLinkState{2}.OverwrittenBy(ColorLink::AmbientDiffuse, Ambient),
+              (Roles{Diffuse, Specular}));
+    EXPECT_EQ(ColorLinkState{1}.OverwrittenBy(ColorLink::DiffuseSpecular, Diffuse), Roles{Specular});
+    ColorLinkState unknown{5};
+    EXPECT_TRUE(unknown.Toggle(ColorLink::AmbientDiffuse, false));
+    EXPECT_EQ(unknown.value, 5);
+}
+
+TEST(SliderCurves, ReachTheirEndsAndInvertEachOther) {
+    EXPECT_NEAR(ScaleAtPosition(1000) / 1e13, 1, 1e-9);
+    EXPECT_NEAR(ScaleAtPosition(-1000), 0.001, 1e-12);
+    EXPECT_NEAR(RatioAtPosition(-10), 1 / 1.99, 1e-12);
+    for (const int position : {-100, -37, -1, 0, 1, 64, 100}) {
+        EXPECT_EQ(Rounded(PositionOfScale(ScaleAtPosition(10 * position))), 10 * position);
+        EXPECT_EQ(Rounded(PositionOfRatio(RatioAtPosition(position))), position);
+    }
+}
+
+TEST_F(BasicEditorTest, PlacementIsWrittenInTheUsersUnitsAndReset) {
+    SetSetting("wzo", "LENGTH", "3");
+    auto* material = Edit(SampleNamed("Bricks"));
+    const MaterialState before = StateOf(material);
+    Drag("ScaleRatioSlider", 10);
+    Type("scaleEditor", "2.5");
+    EXPECT_EQ(PositionOf("ScaleSlider"), 31);
+    EXPECT_DOUBLE_EQ(material->GetScaleU(), 2.5 * 1.99);
+    for (int position = 1; position <= 12; ++position) {
+        Drag("PositionUSlider", position);
+        EXPECT_NEAR(material->GetTranslationU(), 10 * position, 1e-9);
+    }
+    Type("positionVEditor", "-0.5");
+    EXPECT_DOUBLE_EQ(material->GetTranslationV(), -5);
+    Type("orientationEditor", "90");
+    EXPECT_DOUBLE_EQ(material->GetRotation(), std::numbers::pi / 2);
+    EXPECT_EQ(PositionOf("OrientationSlider"), 9000);
+    Type("bumpEditor", "0.257");
+    EXPECT_EQ(PositionOf("BumpSlider"), 25);
+    Click("FlipVCheckBox");
+    EXPECT_TRUE(material->GetFlipV());
+
+    for (const char* reset : {"ScaleReset", "ScaleRatioReset", "PositionUReset", "PositionVReset",
+                              "OrientationReset", "BumpReset", "FlipVCheckBox"})
+        Click(reset);
+    EXPECT_EQ(Differences(before, StateOf(material)), "");
+}
+
+TEST_F(BasicEditorTest, OldDataKeepTheShownPositionWhenTheScaleChanges) {
+    const Sample sample = Textured(205);
+    auto* material = Edit(sample);
+    Type("positionUEditor", "40");
+    EXPECT_DOUBLE_EQ(material->GetTranslationU(), 40.0 / (100 * 2));
+    Type("scaleEditor", "2.5");
+    EXPECT_DOUBLE_EQ(material->GetScaleV(), 250);
+    EXPECT_DOUBLE_EQ(material->GetTranslationU(), 40.0 / (250 * 2));
+    Drag("RoughnessSlider", 30);
+    EXPECT_DOUBLE_EQ(material->GetRoughness(), 0.3);
+}
+
+TEST_F(BasicEditorTest, ZeroScalesAndHugeNumbersWriteNothingThatIsNotFinite) {
+    const Sample sample = Textured(300);
+    sample.material->SetScaleU(0, Notify::No);
+    sample.material->SetScaleV(0, Notify::No);
+    auto* material = Edit(sample);
+    EXPECT_EQ(TextOf("scaleRatioEditor"), "1");
+    Type("positionUEditor", "5");
+    EXPECT_EQ(material->GetTranslationU(), 0);
+    Type("scaleEditor", "2");
+    EXPECT_EQ(material->GetScaleU(), 200);
+    for (const char* editor :
+         {"scaleEditor", "scaleRatioEditor", "positionVEditor", "orientationEditor", "bumpEditor"})
+        Type(editor, "1.7e308");
+    EXPECT_EQ(PositionOf("BumpSlider"), 100);
+    EXPECT_EQ(NotFinite(StateOf(material)), "");
+}
+
+TEST_F(BasicEditorTest, TextureIsChosenMeasuredAndCleared) {
+    auto* material = Edit(SampleNamed("Red"));
+    Click("TextureExpander");
+    EXPECT_FALSE(Find("ScaleSlider")->isEnabled());
+    ChooseTexture(WriteImage("tall.png", Qt::blue, {100, 400}));
+    EXPECT_EQ(material->GetMaterialType(), VYRMaterialType::Textured);
+    EXPECT_EQ(material->GetTextureSize(), 400);
+    EXPECT_EQ(TextOf("sizeEditor") + " x " + TextOf("SizeHeight"), "100.00 x 400.00");
+    EXPECT_TRUE(Find("ScaleSlider")->isEnabled());
+
+    Click("TextureEditor/Clear");
+    EXPECT_EQ(material->GetMaterialType(), VYRMaterialType::Basic);
+    EXPECT_EQ(material->GetTextureSize(), 400);
+    EXPECT_EQ(TextOf("sizeEditor"), "100.0");
+    EXPECT_FALSE(Find("BumpReset")->isEnabled());
+}
+
+TEST_F(BasicEditorTest, UnreadableFileIsRefusedWithAMessage) {
+    auto* material = Edit(SampleNamed("Bricks"));
+    const MaterialState before = StateOf(material);
+    ChooseTexture(WriteFile("broken.png", "no picture"));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_NE(m_messages[0].find("cannot be read as an image"), std::string::npos);
+    EXPECT_EQ(Differences(before, StateOf(material)), "");
+}
+
+TEST_F(BasicEditorTest, ReplacedDocumentSurvivesCancelAndIsRemovedAfterOk) {
+    const auto first = SampleNamed("Bricks").material->GetTextureImage();
+    for (const bool accept : {false, true}) {
+        Edit(SampleNamed("Bricks"));
+        ChooseTexture(WriteImage("b.png", Qt::blue));
+        Click(accept ? "OK" : "Cancel");
+        EXPECT_EQ(first->IsRemoved(), accept);
+        EXPECT_TRUE(SampleNamed("Bricks").material->GetTextureImage());
+    }
+}
+
+TEST_F(BasicEditorTest, EarlierImageCanBeChosenAgainAfterATripThroughAShader) {
+    auto* material = Edit(SampleNamed("Bricks"));
+    const std::string bricks = material->GetTextureImagePath();
+    Choose(kPanelTypeCombo, "Plastic");
+    Choose(kPanelTypeCombo, "Basic");
+    EXPECT_FALSE(Find("TextureEditor/Clear")->isEnabled());
+    ChooseTexture(bricks);
+    EXPECT_EQ(material->GetTextureImagePath(), bricks);
+}
+
+TEST_F(BasicEditorTest, ReflectionDialogWritesAtOnceAndGoesWithCancel) {
+    const MaterialState before = StateOf(SampleNamed("Chrome").material);
+    auto* material = Edit(SampleNamed("Chrome"));
+    Click("ReflectivityButton");
+    Click("ReflectionMapEditor/Browse");
+    PickFile(WriteImage("grey.png", QColor(100, 100, 100)));
+    EXPECT_EQ(MiddleOf(PictureOf("ReflectivityImagePreview")).red(), 100);
+    EXPECT_FALSE(Find("HeightSlider")->isEnabled());
+
+    Choose("ReflectionTypeCombo", "Custom");
+    Drag("WidthSlider", 35);
+    Type("HeightEditor", "0.951");
+    EXPECT_EQ(material->GetReflectionWidth(), 0.35);
+    EXPECT_EQ(PositionOf("HeightSlider"), 95);
+    EXPECT_GT(MiddleOf(PictureOf("ReflectivityImagePreview")).red(), 240);
+
+    Click("ReflectivityImagePanel/OK");
+    Click("ReflectivityButton");
+    EXPECT_EQ(TextOf("WidthEditor"), "0.35");
+    Click("MaterialEditor/Cancel");
+    EXPECT_FALSE(Lookup("ReflectivityImagePanel"));
+    EXPECT_EQ(Differences(before, StateOf(material)), "");
+}
+
+TEST_F(BasicEditorTest, ReflectionPreviewSearchesItsSourcesInOrder) {
+    const auto shown = [&] {
+        Click("ReflectivityButton");
+        const QImage picture = PictureOf("ReflectivityImagePreview");
+        Close("ReflectivityImagePanel");
+        return picture;
+    };
+    auto* material = Edit(SampleNamed("Chrome"));
+    const QImage byDefault = shown();
+    SetSetting("MaterialOptionsSettings", "EnvImagePath", WriteImage("setting.png", Qt::green));
+    EXPECT_EQ(MiddleOf(shown()), QColor(Qt::green));
+    SetSetting("MaterialOptionsSettings", "EnvImageType", "2");
+    EXPECT_EQ(shown(), byDefault);
+
+    SampleNamed("Red").material->SetReflectionImage(VYRCreateDocument(WriteImage("selected.png", Qt::blue)));
+    Select(SampleNamed("Red").path);
+    SetSetting("RenderingOptionsSettings", "ReflectionMode", "1");
+    EXPECT_EQ(MiddleOf(shown()), QColor(Qt::blue));
+
+    material->SetReflectionImage(VYRCreateDocument(WriteFile("own.HDR", "not decoded")));
+    const QImage placeholder(VYRGetImagePathName("Environment_HDR.jpg").c_str());
+    EXPECT_EQ(MiddleOf(shown()), MiddleOf(placeholder));
+}

@@ -1,0 +1,246 @@
+#include "common/Panels.h"
+#include "common/Shaders.h"
+#include "host/core/Dictionary.h"
+#include "host/core/System.h"
+#include "immersive/EditMaterialDomain.h"
+#include "support/Fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class EditionPanelTest : public HostTest {
+public:
+    static void ChooseType(const QString& text) { Choose(kPanelTypeCombo, text); }
+
+    /// Opens the sample, does `changes`, and expects Cancel to undo them all.
+    void ExpectCancelUndoes(const Sample& sample, const std::function<void()>& changes) {
+        const MaterialState before = StateOf(sample.material);
+        Edit(sample);
+        changes();
+        EXPECT_NE(StateOf(sample.material), before);
+        Click("Cancel");
+        EXPECT_FALSE(Lookup("RenderingImmPanel"));
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+    }
+
+    /// Counts the notifications of one class on an object.
+    void Count(const VYRBaseUnknown* object, const char* className, int& count) {
+        m_listener.AddCallback(
+            VYRQuery<VYRIModelEvents>(object)->GetDispatcher(), VYRNotificationDispatcher::GetConnexion(),
+            [className, &count](const VYRNotification& n) { count += n.IsAKindOf(className); });
+    }
+
+    VYREventSubscriber m_listener;
+};
+
+VYRIRshShader_var Connect(VYRIRshShader* shader, const char* slot, const std::string& file) {
+    const auto map = VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(shader), "vyr_phen_texture");
+    VYRFindParameter(map, "tex")->SetValue(VYRBaseUnknown_var(VYRCreateDocument(file)));
+    shader->AddSubShader(map);
+    VYRFindParameter(shader, slot)->SetConnectedShader(map);
+    return map;
+}
+
+} // namespace
+
+TEST_F(EditionPanelTest, OkKeepsTheChangesAndRefreshesTheMaterialInTheSession) {
+    int refreshes = 0;
+    Count(SampleNamed("Red").reference, VYRMaterialRefreshed::ClassName(), refreshes);
+    auto* material = Edit(SampleNamed("Red"));
+    EXPECT_EQ(Find<QLabel>("NameId")->text(), "Red plastic");
+    EXPECT_EQ(m_editor.GetCSO()->GetSize(), 0);
+    ChooseType("Complex");
+    Drag("ReflectionStrength", 65);
+    Click("OK");
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(VYRFindParameter(FirstShaderOf(material), "ReflectionStrength")->GetValue(),
+              VYRRshValue(0.65f));
+}
+
+TEST_F(EditionPanelTest, CancelAfterTypeChangesRestoresTextureAndValues) {
+    ExpectCancelUndoes(SampleNamed("Bricks"), [] {
+        Drag("AmbientSlider", 90);
+        Choose("MappingButtons/TypeCombo", "Manual");
+        Drag("AdaptivSlider", 12);
+        ChooseType("Plastic");
+        ChooseType("Basic");
+        ChooseType("MPM");
+    });
+}
+
+TEST_F(EditionPanelTest, CancelBringsBackAShaderThatWasReplacedRemovedOrReset) {
+    const Sample& sample = SampleNamed("Blue satin");
+    Connect(FirstShaderOf(sample.material), "default_slot_diffuse_color", WriteImage("a.png", Qt::red));
+    ExpectCancelUndoes(sample, [] { ChooseType("Plastic"); });
+    ExpectCancelUndoes(sample, [] { ChooseType("Basic"); });
+    ExpectCancelUndoes(sample, [] {
+        Click("ResetReload");
+        Click("ResetValuesWarningPanel/OK");
+    });
+}
+
+TEST_F(EditionPanelTest, CancelRestoresTextParametersAndTexturesThatWereEmpty) {
+    const Sample& mpm = SampleNamed("Blue satin");
+    const auto shader = FirstShaderOf(mpm.material);
+    const auto map = Connect(shader, "default_slot_diffuse_color", WriteImage("a.png", Qt::red));
+    ExpectCancelUndoes(mpm, [&] {
+        Drag("default_slot_opacity", 20);
+        VYRFindParameter(map, "group_names")->SetValue("root;layer");
+    });
+    EXPECT_TRUE(shader->IsEqual(FirstShaderOf(mpm.material))) << "the values go back into the same shader";
+
+    Edit(SampleNamed("Red"));
+    ChooseType("Plastic");
+    Click("OK");
+    ExpectCancelUndoes(SampleNamed("Red"), [&] {
+        Click("DiffuseMap/Browse");
+        PickFile(WriteImage("b.png", Qt::blue));
+    });
+}
+
+TEST_F(EditionPanelTest, CancelLeavesAnUnresolvedImageLinkAsItIs) {
+    VYROmbLifeCycleRootsBag bag;
+    bag.InsertRoot(SampleNamed("Bricks").material->GetTextureImage());
+    bag.RemoveAll();
+    ExpectCancelUndoes(SampleNamed("Bricks"), [] { Drag("DiffuseSlider", 10); });
+    EXPECT_EQ(SampleNamed("Bricks").material->GetTextureImageStatus(), VYRLinkStatus::Unresolved);
+}
+
+TEST_F(EditionPanelTest, TextTypedButNotEnteredIsNotWrittenByCancel) {
+    auto* material = Edit(SampleNamed("Red"));
+    Find("ambientEditor")->window()->activateWindow();
+    Find("ambientEditor")->setFocus();
+    Settle();
+    QTest::keyClicks(Find("ambientEditor"), "9");
+    QTest::keyClick(Find("ambientEditor"), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(Lookup("RenderingImmPanel"));
+    EXPECT_EQ(material->GetAmbientCoefficient(), 0.25);
+}
+
+TEST_F(EditionPanelTest, SeparatorAndUncreatableShaderChangeNothing) {
+    SetSetting("RenderingOptionsSettings", "DisabledShaders", "vyr_plastic");
+    const Sample& sample = SampleNamed("Bricks");
+    const MaterialState before = StateOf(sample.material);
+    int ends = 0;
+    Count(sample.material, VYRRbaEndShaderModifyNotification::ClassName(), ends);
+    Edit(sample);
+    for (const char* line : {"Generic", "Plastic"}) {
+        ChooseType(line);
+        EXPECT_EQ(Find<QComboBox>(kPanelTypeCombo)->currentText(), "Basic Material");
+        EXPECT_TRUE(IsShown("AmbientSlider"));
+    }
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+}
+
+TEST_F(EditionPanelTest, EditionThatEndsWithLiveUpdateOffSendsTheEndNotification) {
+    int ends = 0;
+    Count(SampleNamed("Blue satin").material, VYRRbaEndShaderModifyNotification::ClassName(), ends);
+    for (const char* button : {"OK", "Cancel"}) {
+        Edit(SampleNamed("Blue satin"));
+        Click("BufferizeModif");
+        ends = 0;
+        Click(button);
+        EXPECT_EQ(ends, 1) << button;
+    }
+}
+
+TEST_F(EditionPanelTest, ReplayWithoutLevelsHasTheOptionsOfOldCaptures) {
+    SetEnv("RND_FORCE_MAT_RELOAD_KEEP", "");
+    VYRRecord::GetMain()->SetMode(VYRRecord::Mode::Replay);
+    Edit(SampleNamed("Blue satin"));
+    EXPECT_FALSE(Lookup("BufferizeModif") || Lookup("ResetReload"));
+    EXPECT_TRUE(IsShown("ForceReload"));
+    EXPECT_EQ(Find<QComboBox>(kPanelTypeCombo)->currentIndex(), -1) << "MPM types are not listed";
+    Click("Cancel");
+
+    for (const auto mode : {VYRRecord::Mode::Capture, VYRRecord::Mode::Replay}) {
+        VYRRecord::GetMain()->SetMode(mode);
+        Edit(SampleNamed("Blue satin"));
+        EXPECT_TRUE(IsShown("BufferizeModif") && IsShown("ResetReload"));
+        Click("Cancel");
+    }
+    *VYRRecord::GetMain() = {};
+}
+
+TEST_F(EditionPanelTest, ReadOnlyMaterialOpensDisabled) {
+    const Sample sample = CreateSample("Locked", {.readOnly = true});
+    Edit(sample);
+    EXPECT_FALSE(Find("AmbientSlider")->isEnabled());
+}
+
+TEST_F(EditionPanelTest, PanelLeavesItsOwnWindowAlsoWhenTheEditionIsOnlyReleased) {
+    const auto hook =
+        VYRQuery<VYRIMatEditDomain>(VYRCreateLateTypeObject("MatEditor_dsc_matref_rep_Rendering"));
+    const auto domainOf = [&](const char* name) {
+        return VYRQuery<VYRIMaterialDomainContent>(SampleNamed(name).material)->GetOwner();
+    };
+    VYRVar<VYRIMaterialComSB> edition;
+    EXPECT_EQ(hook->GetComSB(domainOf("Marble"), edition), kFailed);
+    ASSERT_EQ(hook->GetComSB(domainOf("Red"), edition), kOk);
+    VYRListPtrVYRBaseUnknown boxes;
+    ASSERT_EQ(edition->CreateSelectorBoxes(boxes), kOk);
+    EXPECT_TRUE(EditionPanel::In(m_window));
+
+    const auto other = VYRMake<VYRFrmWindow>();
+    VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(other);
+    edition = nullptr;
+    EXPECT_FALSE(VYRRbaPanelManager::GetPanelManager()->HasPanels());
+
+    SetEnv("VYRRndOldMaterialUI", "");
+    EXPECT_EQ(hook->GetComSB(domainOf("Red"), edition), kFailed);
+}
+
+TEST_F(EditionPanelTest, FloatingPanelCancelsOnCloseEvenForAProceduralMaterial) {
+    VYRIPlasticMaterial* marble = SampleNamed("Marble").material;
+    const MaterialState before = StateOf(marble);
+    Start("VYRRmaEditMaterialDomainCmd", marble);
+    Start("VYRRmaEditMaterialDomainCmd", SampleNamed("Red").material);
+    EXPECT_TRUE(marble->IsEqual(EditionPanel::In(m_window)->GetPlasticMaterial()))
+        << "a second one ends at once";
+    Drag("DiffuseSlider", 5);
+    ChooseType("Basic");
+    Close("RenderingMatEditionPanel");
+    EXPECT_EQ(Differences(before, StateOf(marble)), "");
+}
+
+TEST_F(EditionPanelTest, WindowChangeEndsTheFloatingPanelAndKeepsItsEdits) {
+    VYRIPlasticMaterial* material = SampleNamed("Red").material;
+    Start("VYRRmaEditMaterialDomainCmd", material);
+    Drag("DiffuseSlider", 5);
+    VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(VYRMake<VYRFrmWindow>());
+    Settle();
+    EXPECT_FALSE(Lookup("RenderingMatEditionPanel"));
+    EXPECT_EQ(material->GetDiffuseCoefficient(), 0.05);
+}
+
+TEST_F(EditionPanelTest, FloatingPanelWithoutMaterialDoesNothing) {
+    Start("VYRRmaEditMaterialDomainCmd");
+    Click("LightingExpander");
+    Drag("AmbientSlider", 50);
+    Click("AmbientLinkButton");
+    ChooseType("Plastic");
+    Click("CancelButton");
+    EXPECT_FALSE(Lookup("RenderingMatEditionPanel"));
+}
+
+TEST_F(EditionPanelTest, PreviewWindowFollowsTheTypeAndMayBeClosedFirst) {
+    Edit(SampleNamed("Blue satin"));
+    const QColor middle = MiddleOf(PictureOf("Pre3DViewerMPMIBL"));
+    EXPECT_GT(middle.blue(), 2 * middle.red());
+    ChooseType("Plastic");
+    EXPECT_FALSE(IsShown("PreviewiID"));
+    ChooseType("MPM");
+    Close("PreviewiID");
+    EXPECT_FALSE(Lookup("PreviewiID"));
+    ChooseType("Basic");
+    Click("Cancel");
+
+    VYRFrmContext::GetContext()->SetWorkbenchName("LiveRenderingWorkbench");
+    Edit(SampleNamed("Blue satin"));
+    EXPECT_FALSE(Lookup("PreviewiID"));
+}

@@ -1,0 +1,364 @@
+#include "common/Shaders.h"
+#include "host/core/Dictionary.h"
+#include "host/core/System.h"
+#include "host/model/HardwareMaterial.h"
+#include "preview/AttachedPreview.h"
+#include "preview/PreviewGraphicMaterial.h"
+#include "preview/ThumbnailServices.h"
+#include "support/Fixture.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+constexpr const char* kChannel = "VYRRmaVisuRenderingPreview";
+
+class PreviewTest : public HostTest {
+public:
+    /// Shows the sample on a sphere in the window's viewer, seen from the front.
+    VYRIPlasticMaterial* Show(const Sample& sample) {
+        m_preview.emplace(Viewer()->GetMain3DViewpoint());
+        m_preview->Show(sample.reference);
+        Viewer()->GetMain3DViewpoint()->SetCamera({{0, -400, 0}, {}});
+        return sample.material;
+    }
+    VYRViewer* Viewer() const { return m_window->GetViewer(); }
+    QImage Draw() const { return Viewer()->Draw({96, 96})->Native(); }
+    void PutViewerOnScreen() {
+        static_cast<QMainWindow*>(m_frame->GetMainWindow()->Native())->setCentralWidget(Viewer()->Native());
+        Settle();
+    }
+
+    /// Red on the left half, blue on the right.
+    VYRIPLMDmtDocument_var TwoColors() {
+        const std::string path = WriteImage("two.png", Qt::red, {64, 64});
+        QImage image(path.c_str());
+        QPainter(&image).fillRect(32, 0, 32, 64, Qt::blue);
+        image.save(path.c_str());
+        return VYRCreateDocument(path);
+    }
+
+    QImage Thumbnail(const Sample& sample) {
+        VYRPixelImage_var picture;
+        EXPECT_EQ(m_nav->GetThumbnail(sample.reference, &picture, 64, 48), kOk);
+        return picture ? picture->Native() : QImage();
+    }
+
+    std::optional<AttachedPreview> m_preview;
+    VYRVar<VYRIMaterialDomainNav> m_nav =
+        VYRQuery<VYRIMaterialDomainNav>(VYRCreateLateTypeObject("Rendering_MaterialDomainManager"));
+};
+
+/// The strongest of the three channels, when it clearly is; else '-'.
+char Hue(QColor c) {
+    const auto leads = [](int a, int b, int d) { return a > b + 30 && a > d + 30; };
+    return leads(c.red(), c.green(), c.blue())   ? 'r'
+           : leads(c.green(), c.red(), c.blue()) ? 'g'
+           : leads(c.blue(), c.red(), c.green()) ? 'b'
+                                                 : '-';
+}
+
+/// The hues just left and just right of the middle.
+std::string Hues(const QImage& picture) {
+    return {Hue(picture.pixelColor(42, 52)), Hue(picture.pixelColor(54, 52))};
+}
+
+/// How many pixels a viewer would see as different.
+int Changed(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 4;
+    return count;
+}
+
+} // namespace
+
+TEST_F(PreviewTest, ViewFollowsTheEditorAndCancel) {
+    PutViewerOnScreen();
+    Show(SampleNamed("Red"));
+    Edit(SampleNamed("Red"));
+    EXPECT_EQ(Hue(MiddleOf(PictureOf("WindowViewer"))), 'r');
+    Choose(kPanelTypeCombo, "Complex");
+    EXPECT_EQ(Hue(MiddleOf(PictureOf("WindowViewer"))), 'b');
+    Click("Cancel");
+    EXPECT_EQ(Hue(MiddleOf(PictureOf("WindowViewer"))), 'r') << "the shader that is gone no longer shows";
+}
+
+TEST_F(PreviewTest, ViewerRedrawsOnceForManyChangesAndTurnsWithTheMouse) {
+    PutViewerOnScreen();
+    auto* material = Show(SampleNamed("Car paint"));
+    const auto redrawsIn = [](const std::function<void()>& action) {
+        return QByteArray::fromStdString(TracesOf(kChannel, [&] { action(), Settle(); }))
+            .count("Preview of a Basic");
+    };
+    Settle();
+    EXPECT_EQ(redrawsIn([&] {
+                  for (int i = 0; i < 5; ++i)
+                      material->SetRoughness(i / 10.0, Notify::Yes);
+              }),
+              1);
+    QTest::qWait(500);
+    EXPECT_EQ(redrawsIn([&] { Viewer()->Native()->update(), QTest::qWait(300); }), 0);
+
+    const VYRMathPoint eye = Viewer()->GetMain3DViewpoint()->GetCamera().origin;
+    QTest::mousePress(Viewer()->Native(), Qt::LeftButton, {}, {100, 100});
+    QTest::mouseMove(Viewer()->Native(), {160, 100});
+    QTest::mouseRelease(Viewer()->Native(), Qt::LeftButton);
+    EXPECT_LT(Viewer()->GetMain3DViewpoint()->GetCamera().origin.x, eye.x - 100);
+}
+
+TEST_F(PreviewTest, TextureIsFlippedTurnedShiftedAndNotRepeated) {
+    auto* material = Show(SampleNamed("Bricks"));
+    material->SetTextureImage(TwoColors());
+    material->SetTextureSize(100, Notify::Yes);
+    EXPECT_EQ(Hues(Draw()), "rb");
+    material->SetFlipU(true, Notify::Yes);
+    EXPECT_EQ(Hues(Draw()), "br");
+    material->SetRotation(std::numbers::pi, Notify::Yes);
+    EXPECT_EQ(Hues(Draw()), "rb");
+    material->SetTranslationU(50, Notify::Yes);
+    EXPECT_EQ(Hues(Draw()), "br");
+    material->SetTranslationU(200, Notify::Yes);
+    material->SetRepeatU(false, Notify::Yes);
+    EXPECT_EQ(Hues(Draw()), "--");
+    material->SetRepeatU(true, Notify::Yes);
+    material->SetMaterialType(VYRMaterialType::Basic, Notify::Yes);
+    EXPECT_EQ(Hues(Draw()), "--") << "a basic material shows no image, even when it has one";
+}
+
+TEST_F(PreviewTest, EachBasicValueShows) {
+    using M = VYRIPlasticMaterial;
+    auto* material = Show(SampleNamed("Bricks"));
+    material->SetSpecularCoefficient(0.6, Notify::Yes);
+    const QImage flat = Draw();
+    VYRQuery<VYRI3DTextureMaterial>(material)->SetBump(1, Notify::Yes);
+    EXPECT_GT(Changed(flat, Draw()), 50);
+    for (const auto set :
+         {&M::SetAmbientCoefficient, &M::SetDiffuseCoefficient, &M::SetRoughness, &M::SetSpecularCoefficient,
+          &M::SetReflectivityCoefficient, &M::SetScaleU, &M::SetTransparencyCoefficient}) {
+        const QImage before = Draw();
+        (material->*set)(0.1 + 0.3 * (set == &M::SetTransparencyCoefficient), Notify::Yes);
+        EXPECT_GT(Changed(before, Draw()), 50);
+    }
+}
+
+TEST_F(PreviewTest, EachProceduralValueShowsAndAnUnchangedOneIsNotBakedAgain) {
+    using P = VYRI3DTextureMaterial;
+    constexpr Notify y = Notify::Yes;
+    const std::pair<const char*, void (*)(P&)> changes[] = {
+        {"Vein", [](P& p) { p.SetAmplitude(3, y); }},
+        {"Alternate", [](P& p) { p.SetCursorCoefficient(2, 0.7, y); }},
+        {"Marble", [](P& p) { p.SetTurbulence(false, y); }},
+        {"Marble", [](P& p) { p.SetLacunarity(3, y); }},
+        {"Marble",
+         [](P& p) {
+             p.SetRotation({0.5, 0, 0}, y);
+         }},
+        {"Marble",
+         [](P& p) {
+             p.SetTranslation({0, 30, 0}, y);
+         }},
+        {"Rock", [](P& p) { p.SetGain(0.9, y); }},
+        {"Rock", [](P& p) { p.SetFilterWidth(4, y); }},
+        {"Rock", [](P& p) { p.SetOctave(1, y); }},
+        {"Rock",
+         [](P& p) {
+             p.SetCursorColor(1, {1, 0, 0}, y);
+         }},
+        {"Chessboard",
+         [](P& p) {
+             p.SetTile({40, 25}, y);
+         }},
+        {"Chessboard",
+         [](P& p) {
+             p.SetMortar({1, 6}, y);
+         }},
+        {"Chessboard", [](P& p) { p.SetDecal(0.3, y); }},
+        {"Chessboard",
+         [](P& p) {
+             p.SetScaling({100, 100, 50}, y);
+         }},
+    };
+    for (const auto& change : changes) {
+        auto* material = Show(SampleNamed(change.first));
+        const QImage before = Draw();
+        change.second(*VYRQuery<P>(material));
+        EXPECT_GT(Changed(before, Draw()), 100) << "change " << &change - changes;
+    }
+    const auto hardware = VYRQuery<VYRIHardwareMaterial>(SampleNamed("Rock").material);
+    const auto baked = hardware->GetTextureImage();
+    SampleNamed("Rock").material->SetRoughness(0.1, y);
+    EXPECT_EQ(hardware->GetTextureImage(), baked);
+}
+
+TEST_F(PreviewTest, EnvironmentImageThatReturnsShowsAgain) {
+    auto* material = Show(SampleNamed("Chrome"));
+    const auto green = VYRCreateDocument(WriteImage("green.png", Qt::green));
+    std::string hues;
+    for (VYRIPLMDmtDocument* image : {green.Get(), static_cast<VYRIPLMDmtDocument*>(nullptr), green.Get()}) {
+        material->SetReflectionImage(image);
+        hues += Hue(Draw().pixelColor(48, 70));
+    }
+    EXPECT_EQ(hues, "g-g");
+}
+
+TEST_F(PreviewTest, UnchangedValuesAreNotPushedAgain) {
+    auto* material = Show(SampleNamed("Bricks"));
+    Draw();
+    material->SetFlipV(true, Notify::Yes);
+    const QByteArray traces = QByteArray::fromStdString(TracesOf(kChannel, [&] { Draw(); }));
+    EXPECT_EQ(traces.count("Updating"), 1);
+    EXPECT_TRUE(traces.contains("Updating FlippingT"));
+}
+
+TEST(TextureScale, FollowsSizeAndProportionsOfTheImage) {
+    using Scale = VYRPair<float>;
+    EXPECT_EQ(TextureScale({1, 1}, 0.003, 2.0, VYRSize{200, 100}), (Scale{0.006f, 0.003f}));
+    EXPECT_EQ(TextureScale({1, 1}, 0.003, 2.0, VYRSize{100, 200}), (Scale{0.003f, 0.006f}));
+    EXPECT_EQ(TextureScale({1, 1}, 0.003, 2.0, VYRSize{0, 0}), (Scale{0.006f, 0.006f}));
+    EXPECT_EQ(TextureScale({2, 4}, 0.003, std::nullopt, VYRSize{200, 100}), (Scale{0.006f, 0.012f}));
+    EXPECT_EQ(TextureScale({2, 4}, 0.003, 2.0, std::nullopt), (Scale{2, 4}));
+}
+
+TEST_F(PreviewTest, EditsOfEffectParametersShow) {
+    for (const auto& [name, parameter] :
+         {std::pair{"Car paint", "VYRRmaCptDiffuseColor"}, {"Glazed", "DiffuseColor"}}) {
+        const auto effect = VYRQuery<VYRIOpenGLShaderMaterial>(Show(SampleNamed(name)));
+        const MaterialState before = StateOf(effect);
+        EXPECT_NE(Hue(Draw().pixelColor(48, 76)), 'g') << name;
+        EXPECT_EQ(Differences(before, StateOf(effect)), "") << "drawing changes no value";
+        effect->UpdateColorValue(effect->GetColorIndex(parameter), {0, 2, 0}, Notify::Yes);
+        EXPECT_EQ(Hue(Draw().pixelColor(48, 76)), 'g') << name;
+    }
+}
+
+TEST_F(PreviewTest, RealTimeMaterialFollowsItsMappingAndFallsBackWithoutAFile) {
+    auto* material = Show(SampleNamed("Glazed"));
+    material->SetDiffuseColor({1, 0, 0}, Notify::Yes);
+    const QImage spherical = Draw();
+    for (const auto type :
+         {VYRMappingType::Planar, VYRMappingType::FiniteCylindrical, VYRMappingType::Cubical}) {
+        VYRQuery<VYRIRenderingMaterial>(material)->SetMappingType(type);
+        EXPECT_GT(Changed(spherical, Draw()), 200);
+    }
+    const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(material);
+    file->RemoveShaderFile();
+    EXPECT_EQ(Hue(MiddleOf(Draw())), 'r');
+    file->SetShaderFileDocument(VYRCreateDocument(WriteFile("own.fx", "float4 Tint = {0, 0, 1, 1};")));
+    EXPECT_EQ(Hue(MiddleOf(Draw())), 'b');
+    file->SetShaderFileDocument(VYRCreateDocument(WriteFile("broken.fx", "float4 Tint = {")));
+    EXPECT_EQ(Hue(MiddleOf(Draw())), 'r');
+}
+
+TEST_F(PreviewTest, MpmMapsShowInBothVisualizations) {
+    const auto shader = FirstShaderOf(SampleNamed("Blue satin").material);
+    const auto map = VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(shader), "vyr_phen_texture");
+    VYRFindParameter(map, "tex")->SetValue(VYRBaseUnknown_var(TwoColors()));
+    VYRFindParameter(shader, "default_slot_diffuse_color")->SetConnectedShader(map);
+    for (const char* isNew : {"0", "1"}) {
+        SetSetting("RenderingOptionsSettings", "NewVisualization", isNew);
+        Show(SampleNamed("Blue satin"));
+        EXPECT_EQ(Hues(Draw()), "rb") << isNew;
+    }
+}
+
+TEST_F(PreviewTest, GeometryFollowsTheModeAndFallsBackOnASphere) {
+    const auto repIn = [](VYRDisplayMode mode) {
+        const auto support = VYRQuery<VYRIPreviewSupport>(VYRMake<VYRRmaRenderingPreview>());
+        support->SetDisplayMode(mode);
+        return VYRQuery<VYRI3DGeoVisu>(support)->GiveRep();
+    };
+    repIn(VYRDisplayMode::Sphere)->VisitFaces([](const VYRFacePtr& face, VYRBaseUnknown* owner) {
+        EXPECT_EQ(face->positions.size(), 3 * 1089u);
+        EXPECT_EQ(face->strips.size(), 32u);
+        EXPECT_EQ(face->strips[1].size(), 65u);
+        EXPECT_EQ(face->positions[2], 100);
+        EXPECT_TRUE(VYRQuery<VYRIPreviewSupport>(owner)) << "the representation keeps its preview alive";
+    });
+    EXPECT_FALSE(repIn(VYRDisplayMode::File));
+    EXPECT_FALSE(repIn(static_cast<VYRDisplayMode>(6)));
+    for (const auto mode :
+         {VYRDisplayMode::Complete, VYRDisplayMode::Center, VYRDisplayMode::Left, VYRDisplayMode::Right})
+        EXPECT_LT(repIn(mode)->GetBoundingElement().radius, 85) << "its own file";
+}
+
+TEST_F(PreviewTest, EachThumbnailShowsItsOwnGeometryAndMaterial) {
+    const Sample core = CreateSample("Core", {.core = true}), covering = CreateSample("Covering");
+    const QImage first = Thumbnail(covering);
+    EXPECT_EQ(first.size(), QSize(64, 48));
+    EXPECT_GT(Changed(first, Thumbnail(core)), 50);
+    EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Red")))), 'r');
+    EXPECT_EQ(Thumbnail(covering), first);
+
+    SetSetting("RenderingOptionsSettings", "NewVisualization", "1");
+    EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Blue satin")))), 'b');
+    EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Red")))), '-') << "it cannot be translated there";
+}
+
+TEST_F(PreviewTest, ThumbnailThatCannotBeMadeIsAFailure) {
+    VYRIMaterialReference* red = SampleNamed("Red").reference;
+    VYRPixelImage_var picture;
+    EXPECT_EQ(m_nav->GetThumbnail(red, &picture, 10, 10), kInvalidArgument);
+    EXPECT_EQ(m_nav->GetThumbnail(nullptr, &picture, 64, 64), kInvalidArgument);
+    EXPECT_EQ(m_nav->GetThumbnail(VYRCreateMaterial("Bare", {.renderingDomain = false}), &picture, 64, 64),
+              kInvalidArgument);
+    EXPECT_EQ(m_nav->GetThumbnailForSession(red, &picture, 64, 64, -1), kInvalidArgument);
+    EXPECT_EQ(m_nav->GetThumbnailForSession(red, &picture, 11, 11, 1), kOk);
+    for (const int side : {50'000, std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(m_nav->GetThumbnail(red, &picture, side, side), kFailed);
+        EXPECT_FALSE(picture);
+    }
+    VYRRmaThumbnailServices services;
+    EXPECT_EQ(services.GetZPQThumbnail(*red, {}, 32, 32, WriteFile("bad.zpq", "ball x"), picture), kFailed);
+    EXPECT_EQ(services.GetSphereThumbnail(*red, {}, 32, 32, picture), kOk);
+}
+
+TEST_F(PreviewTest, RepresentationHoldsTheGeometryThatIsFound) {
+    const auto childrenOf = [&](const char* name, VYRStatus expected) {
+        VYR3DRep_var rep;
+        EXPECT_EQ(m_nav->GetRep(SampleNamed(name).reference, rep), expected);
+        return VYRQuery<VYR3DBagRep>(rep)->GetChildrenCount();
+    };
+    EXPECT_EQ(childrenOf("Red", kOk), 2);
+    EXPECT_EQ(childrenOf("Green glass", kOk), 1);
+    const std::string file = WriteFile("3DMaterialRepCoveringInt.zpq", "bounds 0 0 0 1\ncube 1");
+    SetEnv("VYRGraphicPath", file.substr(0, file.rfind('/')).c_str());
+    EXPECT_EQ(childrenOf("Red", kOk), 1);
+    EXPECT_EQ(childrenOf("Green glass", kFailed), 0);
+}
+
+TEST_F(PreviewTest, ViewerMayEndBeforeItsPreview) {
+    auto* viewer = new VYRViewer(nullptr, "Early");
+    const AttachedPreview preview(viewer->GetMain3DViewpoint());
+    preview.Show(SampleNamed("Red").reference);
+    EXPECT_TRUE(viewer->Draw({16, 16}));
+    viewer->RequestDelayedDestruction();
+    Settle();
+    SampleNamed("Red").material->SetRoughness(0.2, Notify::Yes);
+}
+
+// These two need a process in which nothing has been drawn, as ctest gives each test.
+
+TEST_F(PreviewTest, AloneWithoutGraphicPathShowsSpheres) {
+    SetEnv("VYRGraphicPath", nullptr);
+    const AttachedPreview preview(Viewer()->GetMain3DViewpoint(), VYRDisplayMode::Center);
+    EXPECT_FLOAT_EQ(Viewer()->GetMain3DViewpoint()->GetBoundingSphere().radius, 1.4f * 85);
+    EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Red")))), 'r');
+}
+
+TEST_F(PreviewTest, AloneWithoutOpenGlThumbnailsFailAndTheEditorWorks) {
+    SetEnv("DISPLAY", nullptr);
+    VYRPixelImage_var picture;
+    EXPECT_EQ(m_nav->GetThumbnail(SampleNamed("Red").reference, &picture, 64, 64), kFailed);
+    auto* material = Edit(SampleNamed("Blue satin"));
+    const QImage message = PictureOf("Pre3DViewerMPMIBL");
+    QImage blank(message.size(), message.format());
+    blank.fill(message.pixel(0, 0));
+    EXPECT_GT(Changed(message, blank), 50) << "the viewer says why it is empty";
+    Drag("dpi", 150);
+    EXPECT_EQ(VYRFindParameter(FirstShaderOf(material), "dpi")->GetValue(), VYRRshValue(150));
+}
