@@ -1,38 +1,20 @@
-#include "bench/BareSphere.h"
+#include "bench/Figure.h"
 #include "bench/Session.h"
+#include "bench/bare/BareSphere.h"
 #include "host/core/System.h"
 
 #include <QAbstractSlider>
-#include <QApplication>
 #include <QTemporaryDir>
 
 namespace {
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-private:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 /// Each turn moves the slider one step and waits until the widget has been painted anew.
 void StepSlider(benchmark::State& state, const char* sliderName, QWidget* shown) {
     auto* slider = Session::Find<QAbstractSlider>(sliderName);
-    const PaintCounter paints(shown);
     int direction = 1;
     for (auto _ : state) {
-        const int before = paints.count;
         slider->setValue(slider->value() + (direction = -direction));
-        for (int turn = 0; paints.count == before; ++turn) {
-            if (turn == 1'000'000)
-                throw std::runtime_error("the picture does not follow");
-            QApplication::processEvents();
-        }
+        Session::AwaitPaint(shown);
     }
 }
 
@@ -40,6 +22,18 @@ void LightingSlider(benchmark::State& state) {
     Session session;
     session.Edit(session.SampleNamed("Bricks"));
     StepSlider(state, "DiffuseSlider", session.View(session.SampleNamed("Bricks"), kViewSize));
+}
+
+void ProceduralSlider(benchmark::State& state) {
+    Session session;
+    session.Edit(session.SampleNamed("Marble"));
+    StepSlider(state, "gainSld", Session::Find("viewer"));
+}
+
+void BareView(benchmark::State& state) {
+    BareSphere sphere(kViewSize);
+    for (auto _ : state)
+        sphere.Draw();
 }
 
 void Thumbnail(benchmark::State& state) {
@@ -85,7 +79,9 @@ void DecodeEnvironment(benchmark::State& state) {
 }
 
 const bool kAdded =
-    AddFigure({"slider event to new 300 x 200 picture", Timed(LightingSlider), BareSphereInView(), 2.5}) &&
+    AddFigure({"slider event to new 300 x 200 picture", Timed(LightingSlider), Timed(BareView), 2.5}) &&
+    AddFigure(
+        {"a step of a procedural slider to the new picture", Timed(ProceduralSlider), Timed(BareView), 10}) &&
     AddFigure({"256 x 256 thumbnail", Timed(Thumbnail), Timed(BareThumbnail), 2}) &&
     AddFigure({"a step of a reflection slider, 4096 x 2048 image", Timed(ReflectionSlider),
                Timed(DecodeEnvironment), 1});

@@ -4,7 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QMainWindow>
+
+#include <cmath>
+#include <fstream>
 
 Session::Session()
     : m_pictures(
@@ -23,7 +27,7 @@ void Session::Edit(const Sample& sample) {
     m_editor.GetCSO()->Empty();
     m_editor.GetCSO()->AddElement(sample.path);
     m_edit.StartCommand();
-    Settle();
+    AwaitPaint(FindWidget("Cancel"));
 }
 
 QWidget* Session::View(const Sample& sample, QSize size) {
@@ -56,4 +60,27 @@ void Session::Click(const QString& name) {
 void Session::Settle() {
     for (int turn = 0; turn < 3; ++turn)
         QApplication::processEvents();
+}
+
+void Session::AwaitPaint(QWidget* widget) {
+    struct Watcher : QObject {
+        bool eventFilter(QObject*, QEvent* event) override {
+            painted = painted || event->type() == QEvent::Paint;
+            return false;
+        }
+        bool painted = false;
+    } watcher;
+    widget->installEventFilter(&watcher);
+    for (const QDeadlineTimer deadline(5000); !watcher.painted; QApplication::processEvents())
+        if (deadline.hasExpired())
+            throw std::runtime_error(widget->objectName().toStdString() + " is not painted");
+}
+
+double ResidentMegabytes(qint64 processId) {
+    std::ifstream status("/proc/" + std::to_string(processId) + "/status");
+    double kilobytes = NAN;
+    for (std::string word; status >> word;)
+        if (word == "VmRSS:")
+            status >> kilobytes;
+    return kilobytes / 1024;
 }

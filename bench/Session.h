@@ -29,6 +29,8 @@ public:
     static void Click(const QString& name);
     /// Lets layouts, painting and delayed destructions happen.
     static void Settle();
+    /// Returns when the widget has next been painted.
+    static void AwaitPaint(QWidget* widget);
 
 private:
     static QWidget* FindWidget(const QString& name);
@@ -42,3 +44,6 @@ private:
     VYRVar<VYRFrmWindow> m_window = VYRMake<VYRFrmWindow>();
     VYRVar<VYRIMaterialDomainNav> m_pictures;
 };
+
+/// What a process has in memory.
+double ResidentMegabytes(qint64 processId);

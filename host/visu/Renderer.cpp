@@ -356,5 +356,6 @@ VYRPixelImage_var VYRRender(const VYR3DViewpoint& viewpoint, const VYRVisInfinit
     Frame(*gl, viewpoint.GetCamera(), scene->GetBoundingElement(), environment, pixels).Draw(surfaces);
     const QImage picture = gl->ReadPicture(pixels);
     gl->Collect();
+    kRenderTrace.Info("Drew a picture of %d x %d", size.width, size.height);
     return picture.isNull() ? nullptr : VYRMake<VYRPixelImage>(picture);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "bench/Figure.h"
-
 #include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLBuffer>
@@ -9,6 +7,8 @@
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLShaderProgram>
 #include <QOpenGLTexture>
+
+#include <optional>
 
 /// The reference for everything that draws: one lit and textured sphere that fills the picture's height,
 /// in plain Qt and OpenGL, without any code of the host.
@@ -30,5 +30,3 @@ private:
 };
 
 inline constexpr QSize kViewSize(300, 200);
-/// The time of the sphere at that size.
-Measurement BareSphereInView();

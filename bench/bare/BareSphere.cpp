@@ -1,4 +1,4 @@
-#include "bench/BareSphere.h"
+#include "bench/bare/BareSphere.h"
 
 #include <QOpenGLFunctions>
 
@@ -67,12 +67,4 @@ QImage BareSphere::Draw() {
     gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, m_vertexCount);
     return m_framebuffer->toImage();
-}
-
-Measurement BareSphereInView() {
-    return Timed([](benchmark::State& state) {
-        BareSphere sphere(kViewSize);
-        for (auto _ : state)
-            sphere.Draw();
-    });
 }
