@@ -1,5 +1,7 @@
 #include "workbench/Snapshots.h"
 
+#include "host/core/System.h"
+#include "host/frame/Drops.h"
 #include "workbench/Workbench.h"
 
 #include <QAbstractButton>
@@ -116,6 +118,26 @@ void ShootImmersiveEdition(Photographer& camera) {
     camera.Click("CancelButton");
 }
 
+void ShootMapDialogs(Workbench& workbench, Photographer& camera) {
+    workbench.SetWorkbenchName("SceneWorkbench");
+    camera.Open("Blue satin", "EditMaterialMenu");
+    for (const char* file : {"wood_diffuse_color.png", "wood_normal.png", "wood_height.png"})
+        Workbench::ChangeMap(VYRGetDataPath("samples/") + file);
+    camera.Shoot("MatChoicePanel", "change-map-dialog");
+    camera.Close("MatChoicePanel");
+
+    camera.Click("MapChooserButton");
+    for (const char* file : {"wood_normal.png", "inlay.svg"})
+        VYRFrmLayout::GetCurrentLayout()->DispatchCallbacks(
+            VYRRbaUIEvents::TEXTURE_DROPPED, VYRRbaUIFileDropNotification(VYRGetDataPath("samples/") + file));
+    camera.Shoot("MatChoicePanel", "map-chooser");
+    camera.Click("TextureButton1");
+    camera.Shoot("SVGGroupChoiceDialog", "svg-layer-dialog");
+    camera.Close("SVGGroupChoiceDialog");
+    camera.Click("Cancel");
+    workbench.SetWorkbenchName("PlainWorkbench");
+}
+
 } // namespace
 
 bool WriteSnapshots(Workbench& workbench, const QString& folder) {
@@ -124,5 +146,6 @@ bool WriteSnapshots(Workbench& workbench, const QString& folder) {
     ShootThumbnails(workbench, camera);
     camera.Shoot("MainWindow", "main-window");
     ShootImmersiveEdition(camera);
+    ShootMapDialogs(workbench, camera);
     return camera.AllWritten();
 }

@@ -1,12 +1,16 @@
 #include "workbench/Workbench.h"
 
 #include "host/core/Dictionary.h"
+#include "host/core/System.h"
 #include "host/frame/Menus.h"
+#include "host/frame/PanelManager.h"
 #include "host/imaging/ImageServices.h"
 #include "host/visu/VisManager.h"
+#include "host/widgets/DocumentSelector.h"
 
 #include <QActionGroup>
 #include <QDockWidget>
+#include <QFileDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -28,6 +32,7 @@ constexpr Command kCommands[] = {
     {"EditMaterialMenu", "VYRRmaEditMaterial", "&Edit material", "Ctrl+E"},
     {"EditMaterialInPanel", "VYRRmaEditMaterialDomainCmd", "Edit in a floating &panel", "Ctrl+P"},
     {"ImmersiveEditMaterial", "VYRMatEditorCmd"},
+    {"ChangeMaterialMap", "VYRRmaChangeMaterialMapCmd"},
 };
 
 constexpr std::pair<const char*, const char*> kWorkbenches[] = {
@@ -110,6 +115,9 @@ void Workbench::BuildMenus() {
         if (command.menuText)
             material->addAction(command.menuText, QKeySequence(command.shortcut),
                                 [this, &command] { Start(command.header); });
+    QAction* changeMap = material->addAction("Change a &map of the edited material...", [this] { BrowseForMap(); });
+    QObject::connect(material, &QMenu::aboutToShow,
+                     [changeMap] { changeMap->setEnabled(VYRRbaPanelManager::GetPanelManager()->HasPanels()); });
     material->addSeparator();
     material->addAction("&Quit", QKeySequence("Ctrl+Q"), Window(), &QWidget::close);
 
@@ -193,5 +201,18 @@ void Workbench::Start(std::string_view headerName) {
     FeedSelection(Selected().path);
     VYRCommandHeader* header = VYRCommandHeader::GetHeaderFromList(headerName);
     header->SetArgument(Selected().material);
+    header->StartCommand();
+}
+
+void Workbench::BrowseForMap() {
+    const QString file = QFileDialog::getOpenFileName(Window(), "Choose a map", VYRGetDataPath("samples").c_str(),
+                                                      VYRImageFileFilter().c_str());
+    if (!file.isEmpty())
+        ChangeMap(file.toStdString());
+}
+
+void Workbench::ChangeMap(const VYRUnicodeString& path) {
+    VYRCommandHeader* header = VYRCommandHeader::GetHeaderFromList("ChangeMaterialMap");
+    header->SetArgument(VYRMake<VYRBoxingOfVYRString>(path));
     header->StartCommand();
 }

@@ -24,6 +24,8 @@ public:
     void SetWorkbenchName(const VYRString& name);
     /// Starts a command on the selected sample, as its menu entry does.
     void Start(std::string_view headerName);
+    /// Offers an image file to the open edition.
+    static void ChangeMap(const VYRUnicodeString& path);
 
     const std::vector<Sample>& Samples() const { return m_samples; }
     /// Null for the object without material, and without OpenGL.
@@ -35,6 +37,7 @@ private:
     void BuildMenus();
     void BuildStatusBar();
     void ShowSelected();
+    void BrowseForMap();
 
     void DrawThumbnailsFrom(int row);
     const Sample& Selected() const;

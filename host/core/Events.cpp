@@ -49,6 +49,12 @@ void VYRCallbackManager::DispatchCallbacks(VYREvent event, const VYRNotification
             subscription->callback(notification);
 }
 
+bool VYRCallbackManager::HasSubscribers(VYREvent event) const {
+    return std::ranges::any_of(m_subscriptions, [&](const auto& subscription) {
+        return subscription->publisher && subscription->event == event;
+    });
+}
+
 VYRCallbackId VYREventSubscriber::AddCallback(VYRCallbackManager* publisher, VYREvent event,
                                               VYRCallback callback) {
     static VYRCallbackId lastId = 0;

@@ -53,6 +53,7 @@ public:
 
     /// Calls the subscribers in order. Any of them may unsubscribe anyone or destroy the publisher.
     void DispatchCallbacks(VYREvent event, const VYRNotification& notification);
+    bool HasSubscribers(VYREvent event) const;
 
 private:
     friend class VYREventSubscriber;

@@ -2,6 +2,20 @@
 
 #include "host/core/Command.h"
 
+/// A text as the argument of a command.
+class VYRBoxingOfVYRString : public VYRBaseUnknown {
+    VYR_CLASS(VYRBoxingOfVYRString, VYRBaseUnknown)
+    explicit VYRBoxingOfVYRString(VYRString text) : m_text(std::move(text)) {}
+    /// Empty for null, and for an argument of another kind.
+    static VYRString Unbox(const VYRBaseUnknown* argument) {
+        const auto box = VYRQuery<VYRBoxingOfVYRString>(argument);
+        return box ? box->m_text : VYRString();
+    }
+
+private:
+    VYRString m_text;
+};
+
 /// The name under which the user starts a command. It is known for as long as it lives.
 class VYRCommandHeader {
 public:

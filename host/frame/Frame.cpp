@@ -2,6 +2,7 @@
 
 #include "host/frame/Editor.h"
 #include "host/widgets/ContextualMenu.h"
+#include "host/frame/Drops.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -12,7 +13,7 @@ VYRApplicationFrame* g_frame = nullptr;
 
 class MainWindowWidget : public VYRWidget {
 public:
-    MainWindowWidget() : VYRWidget(nullptr, "MainWindow", new QMainWindow) { BecomeMainWindow(); }
+    MainWindowWidget() : VYRWidget(nullptr, "MainWindow", new QMainWindow) { BecomeMainWindow(); Native()->setAcceptDrops(true); }
 };
 
 } // namespace
@@ -58,6 +59,7 @@ VYRApplicationFrame::VYRApplicationFrame() {
     font.setPixelSize(kTextHeight);
     QApplication::setFont(font);
     m_mainWindow = new MainWindowWidget;
+    VYRReceiveDroppedFiles(m_mainWindow->Native());
     g_frame = this;
 }
 

@@ -22,14 +22,41 @@ private:
     bool m_removed = false;
 };
 
+struct VaultedComponent : VYRBaseUnknown {
+    VaultedComponent(VYRUnicodeString file, VYRIPLMDmtDocument::Attributes values)
+        : path(std::move(file)), attributes(std::move(values)) {}
+    VYRUnicodeString path;
+    VYRIPLMDmtDocument::Attributes attributes;
+};
+
+bool IsReadableFile(const VYRUnicodeString& path) {
+    const QFileInfo file(QString::fromStdString(path));
+    return file.isFile() && file.isReadable();
+}
+
 } // namespace
 
 VYRStatus VYRPLMDocManager::CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocument::Attributes& attributes,
                                                          VYRIPLMDmtDocument_var& document,
                                                          const VYRUnicodeString& path) {
-    const QFileInfo file(QString::fromStdString(path));
-    document = file.isFile() && file.isReadable() ? VYRMake<Document>(path, attributes) : nullptr;
+    document = IsReadableFile(path) ? VYRMake<Document>(path, attributes) : nullptr;
     return document ? kOk : kFailed;
+}
+
+VYRBaseUnknown_var VYRPLMDocManager::CreateCBPDocumentFromFiles(const VYRIPLMDmtDocument::Attributes& attributes, const VYRUnicodeString& path) {
+    return IsReadableFile(path) ? VYRMake<VaultedComponent>(path, attributes) : nullptr;
+}
+
+VYRStatus VYRAdpProtectedOpener::AddElement(const VYRBaseUnknown* component) {
+    m_component = VYRQuery<VaultedComponent>(component);
+    return m_component ? kOk : kFailed;
+}
+
+VYRIPLMDmtDocument_var VYRAdpProtectedOpener::CompleteAndOpen() const {
+    VYRIPLMDmtDocument_var document;
+    if (const auto component = VYRQuery<VaultedComponent>(m_component))
+        VYRPLMDocManager::CreatePLMDmtDocumentFromFile(component->attributes, document, component->path);
+    return document;
 }
 
 VYRIPLMDmtDocument_var VYRCreateDocument(const VYRUnicodeString& path) {

@@ -23,6 +23,22 @@ public:
     static VYRStatus CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocument::Attributes& attributes,
                                                   VYRIPLMDmtDocument_var& document,
                                                   const VYRUnicodeString& path);
+    /// Checks a file into the vault. The component that stands for it is no document until it is opened.
+    /// Null unless the path is a readable file.
+    static VYRBaseUnknown_var CreateCBPDocumentFromFiles(const VYRIPLMDmtDocument::Attributes& attributes,
+                                                         const VYRUnicodeString& path);
+};
+
+/// Brings a vaulted component into the session.
+class VYRAdpProtectedOpener {
+public:
+    /// Fails for null, and for what is no such component.
+    VYRStatus AddElement(const VYRBaseUnknown* component);
+    /// The component's document; null when there is none, or its file cannot be read any more.
+    VYRIPLMDmtDocument_var CompleteAndOpen() const;
+
+private:
+    VYRBaseUnknown_var m_component;
 };
 
 /// The same without attributes, for the host's own selectors and samples.

@@ -5,10 +5,29 @@
 
 #include <QPainter>
 
+#include <ranges>
+
 VYRRbaImageServices::PathParts VYRRbaImageServices::SplitPath(const VYRUnicodeString& path) {
     const VYRUnicodeString file = path.substr(path.find_last_of("/\\") + 1);
     const std::size_t dot = file.rfind('.');
     return {file.substr(0, dot), dot == file.npos ? VYRUnicodeString() : file.substr(dot + 1)};
+}
+
+VYRListValVYRUnicodeString VYRRbaImageServices::ExtractPathList(std::string_view text) {
+    VYRListValVYRUnicodeString entries;
+    for (const auto entry : std::views::split(text, ';'))
+        if (!entry.empty())
+            entries.Append({entry.begin(), entry.end()});
+    return entries;
+}
+
+VYRPixelImage_var VYRRbaImageServices::CreatePixelImageFromFullPath(const VYRUnicodeString& path, const VYRRasterization& how) {
+    const QImage pixels = imaging::ReadImage(path, how);
+    return pixels.isNull() ? nullptr : VYRMake<VYRPixelImage>(pixels);
+}
+
+std::optional<VYRPrtVisibilityNode> VYRRbaImageServices::GetSVGGroups(const VYRUnicodeString& path) {
+    return imaging::ReadGroups(path);
 }
 
 VYRStatus VYRRbaImageServices::RetrieveIconPath(const VYRString& iconName, VYRUnicodeString& path) {
@@ -61,9 +80,9 @@ VYRPixelImage_var VYRRbaImageServices::ComputeIconImage(const VYRPixelImage* ima
     return VYRMake<VYRPixelImage>(icon);
 }
 
-VYRPixelImage_var VYRReadDocumentImage(const VYRIPLMDmtDocument* document) {
+VYRPixelImage_var VYRReadDocumentImage(const VYRIPLMDmtDocument* document, const VYRRasterization& how) {
     VYRUnicodeString path;
     if (Failed(VYRRbaImageServices::GetProjectionPath(document, path)))
         return nullptr;
-    return VYRPixelImage::CreateFromFile(path);
+    return VYRRbaImageServices::CreatePixelImageFromFullPath(path, how);
 }

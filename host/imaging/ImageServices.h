@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/imaging/Documents.h"
+#include "host/imaging/Layers.h"
 #include "host/imaging/PixelImage.h"
 
 #include <optional>
@@ -20,6 +21,13 @@ public:
         VYRUnicodeString extension;
     };
     static PathParts SplitPath(const VYRUnicodeString& path);
+    /// The entries of a list separated by ";", without the empty ones.
+    static VYRListValVYRUnicodeString ExtractPathList(std::string_view text);
+
+    /// Null, with a trace that says why, when the file gives no picture.
+    static VYRPixelImage_var CreatePixelImageFromFullPath(const VYRUnicodeString& path, const VYRRasterization& how);
+    /// The groups of an SVG file, all visible. Nothing for another file, or one that gives no picture.
+    static std::optional<VYRPrtVisibilityNode> GetSVGGroups(const VYRUnicodeString& path);
 
     /// The file of one of the host's icons; ".png" is understood when the name has no extension.
     static VYRStatus RetrieveIconPath(const VYRString& iconName, VYRUnicodeString& path);
@@ -38,4 +46,4 @@ public:
 };
 
 /// The picture of a document; null when there is no document or no picture.
-VYRPixelImage_var VYRReadDocumentImage(const VYRIPLMDmtDocument* document);
+VYRPixelImage_var VYRReadDocumentImage(const VYRIPLMDmtDocument* document, const VYRRasterization& how = {});

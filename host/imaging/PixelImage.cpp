@@ -3,6 +3,7 @@
 #include "host/imaging/Readers.h"
 
 #include <QImage>
+#include <QPainter>
 
 VYRPixelImage::VYRPixelImage(const QImage& pixels) : m_pixels(std::make_unique<QImage>(pixels)) {}
 
@@ -21,4 +22,8 @@ VYRPixelImage_var VYRPixelImage::CreateZoomedImage(VYRSize size, VYRZoomMode mod
     const auto filter = mode == VYRZoomMode::Smooth ? Qt::SmoothTransformation : Qt::FastTransformation;
     const QImage zoomed = m_pixels->scaled(size.width, size.height, Qt::IgnoreAspectRatio, filter);
     return zoomed.isNull() ? nullptr : VYRMake<VYRPixelImage>(zoomed);
+}
+
+void VYRPixelImage::StampImage(int column, int row, const VYRPixelImage& stamp) {
+    QPainter(m_pixels.get()).drawImage(column, row, stamp.Native());
 }

@@ -21,6 +21,8 @@ class VYRPixelImage : public VYRBaseUnknown {
     VYRSize GetSize() const;
     /// Null when the size is empty or too large.
     VYRPixelImage_var CreateZoomedImage(VYRSize size, VYRZoomMode mode) const;
+    /// Paints another picture over this one, with its top left corner at that pixel.
+    void StampImage(int column, int row, const VYRPixelImage& stamp);
 
     const QImage& Native() const { return *m_pixels; }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/core/Trace.h"
+#include "host/imaging/Layers.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QImage;
@@ -18,9 +20,12 @@ constexpr bool IsReasonableSize(std::int64_t width, std::int64_t height) {
     return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide &&
            width * height <= kMostPixels;
 }
+inline constexpr const char* kUnreasonableSize = "its size is empty or absurdly large";
 
 /// The file's picture, decoded once for as long as the file is unchanged and the cache has room. A
 /// null image, and one trace that says why, when there is none.
-QImage ReadImage(const std::string& path);
+QImage ReadImage(const std::string& path, const VYRRasterization& how = {});
+/// The groups of an SVG file that gives a picture, all visible; nothing for any other file.
+std::optional<VYRPrtVisibilityNode> ReadGroups(const std::string& path);
 
 } // namespace imaging

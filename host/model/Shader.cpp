@@ -30,7 +30,7 @@ public:
         return 1;
     }
 
-    VYRPixelImage_var GetImage() const override { return VYRReadDocumentImage(Document()); }
+    VYRPixelImage_var GetImage() const override { return VYRReadDocumentImage(Document(), m_shader ? m_shader->Rasterization() : VYRRasterization()); }
     VYRStatus GetFilePath(VYRUnicodeString& path) const override {
         return VYRRbaImageServices::GetProjectionPath(Document(), path);
     }
@@ -91,6 +91,15 @@ void VYRRshShader::remove() {
 void VYRRshShader::OnShaderModified() {
     if (m_owner)
         m_owner->OnShaderModified();
+}
+
+VYRRasterization VYRRshShader::Rasterization() const {
+    VYRRasterization how;
+    if (const auto names = VYRFindParameter(this, "group_names"))
+        how.groups = VYRRbaImageServices::ExtractPathList(std::get<VYRUnicodeString>(names->GetValue()));
+    if (const auto dpi = VYRFindParameter(dynamic_cast<const VYRRshShader*>(m_owner.Get()), "dpi"))
+        how.dpi = std::get<int>(dpi->GetValue());
+    return how;
 }
 
 VYRIRshParameter_var VYRFindParameter(const VYRIRshShader* shader, std::string_view name) {

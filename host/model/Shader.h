@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/imaging/Layers.h"
 #include "host/model/ShaderFileMaterial.h"
 #include "host/model/Shaders.h"
 
@@ -24,6 +25,8 @@ class VYRRshShader : public VYRIRshShader,
     /// The material or the main shader that hears of changes; may be null.
     void SetOwner(VYRShaderFileMaterial* owner) { m_owner = owner; }
     void OnShaderModified() override;
+    /// How its textures draw an SVG file: by its "group_names", at the "dpi" of its main shader.
+    VYRRasterization Rasterization() const;
 
 private:
     VYRIContainer_var m_container;

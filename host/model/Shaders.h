@@ -45,7 +45,8 @@ class VYRIRshParameter : public virtual VYRBaseUnknown {
     virtual int SetValue(const VYRRshValue& value) = 0;
     /// What an editor offers for a number.
     virtual VYRFloatRange GetRange() const = 0;
-    /// The picture and the file of a texture; null and a failure when there is none.
+    /// The picture and the file of a texture; null and a failure when there is none. A phenomenon draws an
+    /// SVG file with its "group_names", at the "dpi" of its main shader.
     virtual VYRPixelImage_var GetImage() const = 0;
     virtual VYRStatus GetFilePath(VYRUnicodeString& path) const = 0;
     /// The phenomenon that feeds the parameter. Null disconnects.

@@ -9,6 +9,11 @@
 
 QPixmap ToQt(const VYRPixelImage* image) { return image ? QPixmap::fromImage(image->Native()) : QPixmap(); }
 
+QString PlainTooltip(const VYRUnicodeString& text) {
+    const QString plain = ToQt(text);
+    return plain.contains('<') ? "<qt>" + plain.toHtmlEscaped() + "</qt>" : plain;
+}
+
 QIcon IconNamed(const VYRString& name) {
     const QString key = "icon " + ToQt(name);
     QPixmap pixmap;

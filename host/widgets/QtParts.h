@@ -16,6 +16,9 @@ inline QColor ToQt(VYRRgba color) { return {color.r, color.g, color.b, color.a};
 /// A null pixmap for null.
 QPixmap ToQt(const VYRPixelImage* image);
 
+/// A tooltip that shows the text as it is, though a file name may look like markup.
+QString PlainTooltip(const VYRUnicodeString& text);
+
 /// One of the host's icons, read once; a null icon when there is none of that name.
 QIcon IconNamed(const VYRString& name);
 

@@ -1,6 +1,7 @@
 #include "host/widgets/Widget.h"
 
 #include "host/imaging/ImageServices.h"
+#include "host/widgets/QtParts.h"
 
 #include <QWidget>
 
@@ -49,9 +50,7 @@ void VYRWidget::SetMinimumSize(VYRSize size) {
 }
 
 void VYRWidget::SetTooltip(const VYRUnicodeString& text) {
-    // A file name may look like markup, and Qt would then show it as such.
-    const QString plain = QString::fromStdString(text);
-    m_native->setToolTip(plain.contains('<') ? "<qt>" + Escaped(text) + "</qt>" : plain);
+    m_native->setToolTip(PlainTooltip(text));
 }
 
 void VYRWidget::SetTooltip(const VYRTooltip& tooltip) {

@@ -1,11 +1,11 @@
 #include "immersive/MaterialImmersiveLayout.h"
 
 #include "common/Materials.h"
-#include "common/Session.h"
 #include "common/Shaders.h"
 #include "common/Texts.h"
 #include "host/core/Dictionary.h"
 #include "host/widgets/immersive/ShaderEditor.h"
+#include "mapchooser/MaterialMapChooserDlg.h"
 
 namespace {
 
@@ -71,6 +71,8 @@ void Layout::Build() {
     BuildTypeRow(level);
     BuildOptions(level);
     BuildEditors();
+    if (IsInWorkbench(kMrcWorkbench))
+        m_dropSubscription.emplace();
     UpdateFromMaterial();
 }
 
@@ -118,6 +120,13 @@ void Layout::BuildOptions(int& level) {
         reset->SetTooltip(Text("ResetReload.ShortHelp"));
         m_shaderOptions.insert(m_shaderOptions.end(),
                                {blank, reset, addLabel("resetText", Text("ResetReload.Title"))});
+    }
+    if (HasOption("MaterialMapChooserButton", level) &&
+        (IsInWorkbench(kLiveRenderingWorkbench) || IsInWorkbench(kSceneWorkbench))) {
+        m_shaderOptions.push_back(addLabel("blankText2", "    "));
+        AddOptionButton(stack, "MapChooserButton", "VYRRbaImageChooser_20x20.png", &Self::MapChooserCB)
+            ->SetEnabled(IsEditable(m_material));
+        addLabel("mapChooserText", Text("MapChooser.Title"));
     }
 }
 
@@ -205,7 +214,7 @@ void Layout::ChangeTexture(VYRIPLMDmtDocument* document) {
 
 void Layout::TypeComboCB() {
     ChangeMaterialType();
-    CloseMapChooser();
+    CloseMapDialogs();
 }
 
 bool Layout::CanChangeShader() const {
@@ -276,10 +285,20 @@ void Layout::ResetAcceptedCB() {
         return;
     const ShaderModification modification(m_material);
     if (DefineBy(m_acceptedLine))
-        CloseMapChooser();
+        CloseMapDialogs();
 }
 
-void Layout::CloseMapChooser() {
-    if (const auto window = std::exchange(m_chooserWindow, std::nullopt))
-        VYRRbaPanelManager::GetPanelManager()->ClosePanel(kMapChooserPanel, *window);
+void Layout::MapChooserCB() {
+    VYRRbaPanelManager* panels = VYRRbaPanelManager::GetPanelManager();
+    if (panels->IsPanelOpen(kMapChooserPanel, m_window))
+        panels->ClosePanel(kMapChooserPanel, m_window);
+    else
+        panels->AddPanel(kMapChooserPanel,
+                         new VYRRmaMaterialMapChooserDlg(this, "chooserDialog", m_material, m_window), m_window);
+}
+
+/// Their slots belong to one shader of one edition.
+void Layout::CloseMapDialogs() {
+    for (const int panel : {kChangeMapPanel, kMapChooserPanel})
+        VYRRbaPanelManager::GetPanelManager()->ClosePanel(panel, m_window);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "common/Panels.h"
+#include "common/Session.h"
 #include "common/ShaderFamilies.h"
 #include "immersive/RenderingBasicMaterialImmLayout.h"
 #include "immersive/RenderingFeatureMPMpreviewImmPanel.h"
+#include "mapchooser/ChangeMaterialMap.h"
 
 /// The content of the edition panel: the material's name and type, option buttons, and either its
 /// shader's editor or the basic-material editor. Its owner frames it and registers it as a panel.
@@ -44,11 +46,12 @@ private:
     void ForceReloadCB();
     void ResetReloadCB();
     void ResetAcceptedCB();
+    void MapChooserCB();
 
     bool CanChangeShader() const;
     void ChangeMaterialType();
     bool DefineBy(int line);
-    void CloseMapChooser();
+    void CloseMapDialogs();
 
     void EndBufferization();
     void RestoreShaderFromBackup();
@@ -74,6 +77,7 @@ private:
     VYROwned<VYRVidLayGrid> m_shaderGrid;
     VYROwned<VYRRmaRenderingFeatureMPMpreviewImmPanel> m_previewPanel;
     VYROwned<VYRVidFraMessageBox> m_resetWarning;
-    /// The window in which this layout opened the map chooser, until it closes it.
-    std::optional<const VYRFrmWindow*> m_chooserWindow;
+    /// The window of the edition, and so of its map dialogs, whichever is current later.
+    const VYRFrmWindow* m_window = CurrentWindow();
+    std::optional<DropSubscription> m_dropSubscription;
 };

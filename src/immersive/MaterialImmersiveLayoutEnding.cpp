@@ -70,6 +70,6 @@ VYRStatus Layout::CopyShaderParameterValues(const VYRIRshShader* source, const V
 
 void Layout::CleanUp() {
     EndBufferization();
-    CloseMapChooser();
+    CloseMapDialogs();
     DeleteBackup(m_backup, m_material);
 }

@@ -15,6 +15,8 @@
 #include "model/RenderingFeatureIcon.h"
 #include "preview/PreviewGraphicMaterial.h"
 #include "preview/RenderingMaterialDomainNav.h"
+#include "mapchooser/ChangeMaterialMap.h"
+#include "mapchooser/DroppedFileWidget.h"
 
 // FACTORY(class): a command or component that the host creates by its class name.
 // ADAPTER(TIE or BOA, interface, class): a class that implements an interface. Its meta-class gives the
@@ -23,6 +25,10 @@
 #define RMA_REGISTRATIONS(FACTORY, ADAPTER) \
     FACTORY(VYRRmaEditMaterial) \
     FACTORY(VYRRmaEditMaterialDomainCmd) \
+    FACTORY(VYRRmaChangeMaterialMapCmd) \
+    FACTORY(VYRRmaDroppedFileWidgetSYPMetaClassBuilder) \
+    ADAPTER(BOA, VYRIMatDropOnEditor, VYRRmaMatDropOnEditor) \
+    ADAPTER(BOA, VYRISYPIntrospectable, VYRRmaDroppedFileWidgetSYPIntro) \
     ADAPTER(BOA, VYRIMatEditDomain, VYRRmaEditMaterialDomain) \
     ADAPTER(BOA, VYRIMaterialComSB, VYRRmaEditMaterialComSB) \
     ADAPTER(BOA, VYRIPreviewSupport, VYRRmaRenderingPreview_VYRIPreviewSupport) \

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 
 namespace {
@@ -165,6 +166,25 @@ void HostTest::PickFile(const std::string& file) {
 void HostTest::Close(const QString& path) {
     Find(path)->window()->close();
     Settle();
+}
+
+bool HostTest::Drop(const QString& path, const std::vector<std::string>& files) {
+    QList<QUrl> urls;
+    for (const std::string& file : files)
+        urls.append(QUrl::fromLocalFile(QString::fromStdString(file)));
+    QMimeData data;
+    data.setUrls(urls);
+    // Sent to the window, which finds the widget under the mouse as it does for the desktop.
+    const QWidget* widget = Usable<QWidget>(path);
+    QWindow* window = widget->window()->windowHandle();
+    const QPoint place = widget->mapTo(widget->window(), widget->rect().center());
+    QDragEnterEvent enter(place, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QDropEvent drop(place, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &enter);
+    if (enter.isAccepted())
+        QApplication::sendEvent(window, &drop);
+    Settle();
+    return drop.isAccepted();
 }
 
 void HostTest::SetEnv(const char* name, const char* value) {

@@ -63,6 +63,8 @@ public:
     static void PickColor(const QColor& color);
     static void PickFile(const std::string& file);
     static void Close(const QString& path);
+    /// Drags files from the desktop and lets go over the widget. False when they are refused.
+    static bool Drop(const QString& path, const std::vector<std::string>& files);
 
     /// Each holds to the end of the test. A null value unsets the variable.
     void SetEnv(const char* name, const char* value);

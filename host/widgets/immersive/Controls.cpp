@@ -97,6 +97,8 @@ void VYRVidCtlButton::SetIcon(const VYRString& iconName) {
     NativeAs<QAbstractButton>()->setIcon(IconNamed(iconName));
 }
 
+void VYRVidCtlButton::SetImage(const VYRPixelImage* image) { NativeAs<QAbstractButton>()->setIcon(ToQt(image)); }
+
 void VYRVidCtlButton::SetBackgroundColor(VYRRgba color) {
     if (auto* button = dynamic_cast<ToolButton*>(Native())) {
         button->swatch = QColor(color.r, color.g, color.b);

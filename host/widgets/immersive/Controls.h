@@ -40,6 +40,7 @@ class VYRVidCtlButton : public VYRVidWidget {
                                              const VYRUnicodeString& label);
 
     void SetIcon(const VYRString& iconName);
+    void SetImage(const VYRPixelImage* image);
     /// The swatch is always opaque.
     void SetBackgroundColor(VYRRgba color);
 

@@ -37,6 +37,7 @@ class VYRVidLayGrid : public VYRVidWidget {
     /// How spare room is shared, from the first row or column on.
     void SetRowWeights(std::initializer_list<int> weights);
     void SetColumnWeights(std::initializer_list<int> weights);
+    void SetColumnMinimumWidth(int column, int width);
     void SetColor(VYRRgba color);
 
 private:

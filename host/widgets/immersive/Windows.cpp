@@ -32,6 +32,7 @@ VYRVidFraWindow::VYRVidFraWindow(VYRCommand* father, VYRString name, const VYRUn
         window->setAttribute(Qt::WA_ShowWithoutActivating);
         window->move(main->centralWidget()->mapToGlobal(QPoint(12, 12)));
     }
+    window->setAcceptDrops(true);
     window->onClose = [this] {
         Emit(CloseNotification);
         AutoClose();
@@ -46,6 +47,13 @@ VYRVidFraWindow::VYRVidFraWindow(VYRCommand* father, VYRString name, const VYRUn
 void VYRVidFraWindow::SetIconName(const VYRString& iconName) { Native()->setWindowIcon(IconNamed(iconName)); }
 
 void VYRVidFraWindow::SetSize(VYRSize size) { Native()->resize(ToQt(size)); }
+
+// Hidden rather than iconified, which many desktops would do to the main window as well.
+void VYRVidFraWindow::SetMinimized(bool minimized) {
+    if (minimized)
+        Native()->move(Native()->pos());
+    Native()->setVisible(!minimized && IsVisible() && !IsEnding());
+}
 
 void VYRVidFraWindow::AutoClose() {
     if (!m_autoClose)

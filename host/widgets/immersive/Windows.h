@@ -23,6 +23,8 @@ class VYRVidFraWindow : public VYRVidContainer {
     void SetApplicativeWidget(VYRVidWidget* widget) { SetContent(widget); }
     void SetIconName(const VYRString& iconName);
     void SetSize(VYRSize size);
+    /// A minimised window is off the screen and blocks nothing. It comes back where it was.
+    void SetMinimized(bool minimized);
 
 protected:
     /// Ends the window, if it is one that closes itself.

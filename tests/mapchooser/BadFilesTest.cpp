@@ -1,0 +1,110 @@
+#include "mapchooser/MapFixture.h"
+
+#include <QDir>
+#include <QtEndian>
+
+namespace {
+
+class BadFilesTest : public MapTest {
+public:
+    QByteArray Encoded(const QString& extension) const {
+        const QString path = WriteFile("whole." + extension, "").c_str();
+        QImage(VYRGetDataPath("samples/bricks.png").c_str()).save(path);
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }
+    static QByteArray Svg(const QByteArray& body, const QByteArray& prolog = "") {
+        return prolog + R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude")" +
+               R"( width="16" height="16">)" + body + "</svg>";
+    }
+    /// `pattern` once for each number from 1, with "@" for the number and "^" for the one before.
+    static QByteArray Chain(const QByteArray& pattern, int count) {
+        QByteArray chain;
+        for (int i = 1; i <= count; ++i)
+            chain += QByteArray(pattern).replace('@', QByteArray::number(i)).replace('^', QByteArray::number(i - 1));
+        return chain;
+    }
+};
+
+} // namespace
+
+TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
+    const QByteArray png = Encoded("png"), jpeg = Encoded("jpg"), bmp = Encoded("bmp");
+    // A comment that holds an end marker, as an embedded thumbnail does.
+    const QByteArray thumbnailed = QByteArray(jpeg).insert(2, QByteArray::fromHex("fffe0004ffd9"));
+    QByteArray gigantic = bmp;
+    for (const int offset : {18, 22})
+        qToLittleEndian<qint32>(12000, gigantic.data() + offset);
+    const std::string folder = QFileInfo(WriteFile("x", "").c_str()).path().toStdString();
+    QDir().mkdir((folder + "/folder_normal.png").c_str());
+    const QByteArray laughs = "<!DOCTYPE svg [<!ENTITY e0 'ha'>" + Chain("<!ENTITY e@ '&e^;&e^;&e^;&e^;'>", 30) + "]>";
+
+    const std::pair<std::string, const char*> cases[] = {
+        {folder + "/missing_normal.png", "does not exist"},
+        {folder + "/folder_normal.png", "not a file"},
+        {WriteFile("empty_normal.png", ""), "not a PNG"},
+        {WriteFile("empty_normal.svg", ""), "not an SVG"},
+        {WriteFile("half_normal.png", png.first(png.size() / 2)), ""},
+        {WriteFile("half_normal.jpg", thumbnailed.first(jpeg.size() / 2)), "truncated"},
+        {WriteFile("half_normal.bmp", bmp.first(bmp.size() / 2)), "truncated"},
+        {WriteFile("half_normal.svg", Svg("<g/><g/>").chopped(8)), "damaged"},
+        {WriteFile("png_normal.tif", png), ""},
+        {WriteFile("png_normal.svg", png), "not an SVG"},
+        {WriteFile("svg_normal.png", Svg("")), "not a PNG"},
+        {WriteFile("gigantic_normal.bmp", gigantic), "absurdly large"},
+        {WriteFile("gigantic_normal.svg", Svg("").replace("\"16\"", "\"1e30\"")), "absurdly large"},
+        {WriteFile("laughs_normal.svg", Svg("<text>&e30;</text>", laughs)), "damaged"},
+        {WriteFile("loop_normal.svg", Svg("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a '&a;'>]>")), "damaged"},
+        {WriteFile("deep_normal.svg", Svg(Chain("<g>", 50000) + Chain("</g>", 50000))), "too deep"},
+        {WriteFile("chain_normal.svg", Svg("<defs>" + Chain("<use id='u@' href='#u^'/>", 50000) + "</defs><use href='#u50000'/>")), ""},
+    };
+    for (const char* workbench : {kDropping, kChoosing}) {
+        EditIn(workbench);
+        const MaterialState before = StateOf(m_material);
+        workbench == kChoosing ? Click("MapChooserButton") : ChangeMap(WriteImage("good.png", Qt::red));
+        for (const auto& [file, reason] : cases) {
+            const std::string traces = TracesOf("Images", [&, &file = file] { Drop("MatChoicePanel", {file}); });
+            EXPECT_FALSE(Find(Reset("Normal"))->isEnabled()) << file;
+            // A failure is traced once, and an open change-map dialog does not read SVG files.
+            if ((workbench == kChoosing) == file.ends_with(".svg")) {
+                EXPECT_TRUE(traces.find(file) != traces.npos && traces.find(reason) != traces.npos) << file << traces;
+            }
+        }
+        Accept();
+        EXPECT_EQ(Differences(before, StateOf(m_material)), "");
+        Click("Cancel");
+    }
+    EXPECT_TRUE(VYRPixelImage::CreateFromFile(WriteFile("whole with a tail.jpg", thumbnailed + "\xFF\xDA tail")));
+}
+
+TEST_F(BadFilesTest, SvgFileReadsNoOtherFileAndSurvivesItself) {
+    const QByteArray png = WriteImage("other.png", Qt::red).c_str();
+    const QByteArray svg = WriteFile("other.svg", Svg("<rect id='r' width='16' height='16'/>")).c_str();
+    const QByteArray part = WriteFile("part.xml", "<rect width='16' height='16'/>").c_str();
+    const QByteArray drawings[] = {
+        Svg("<image width='16' height='16' href='other.png'/>"),
+        Svg("<image width='16' height='16' href='file://" + png + "'/>"),
+        Svg("<use href='file://" + svg + "#r'/>"),
+        Svg("<xi:include href='file://" + svg + "'/>"),
+        Svg("&part;", "<!DOCTYPE svg [<!ENTITY part SYSTEM 'file://" + part + "'>]>"),
+        Svg("<g id='a'><use href='#a'/></g><image width='16' height='16' href='self5.svg'/>"),
+    };
+    for (int number = 0; const QByteArray& drawing : drawings) {
+        const auto image = VYRPixelImage::CreateFromFile(WriteFile(QString("self%1.svg").arg(number++), drawing));
+        EXPECT_TRUE(!image || image->Native().pixelColor(8, 8).alpha() == 0) << drawing.data();
+    }
+    EXPECT_EQ(VYRPixelImage::CreateFromFile(svg.data())->Native().pixelColor(8, 8), Qt::black);
+}
+
+TEST_F(BadFilesTest, AnyNameOfAGroupOrAFileServes) {
+    const auto file = WriteFile("é %s %1.v2.SVG", Svg(R"(<g id='"]{é} *'><rect width='16' height='16'/></g>
+        <g id='a;b'/><g id='off' display='none'/><g id='twice'/><g id='twice'/>)"));
+    const auto root = VYRRbaImageServices::GetSVGGroups(file).value();
+    ASSERT_EQ(root.children.size(), 2u);
+    const auto alphaWith = [&](const VYRPrtVisibilityNode& group) {
+        return VYRRbaImageServices::CreatePixelImageFromFullPath(file, {{group.name}})->Native().pixelColor(8, 8).alpha();
+    };
+    EXPECT_EQ(alphaWith(root.children[0]), 255);
+    EXPECT_EQ(alphaWith(root.children[1]), 0);
+}
