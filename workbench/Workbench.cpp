@@ -115,9 +115,11 @@ void Workbench::BuildMenus() {
         if (command.menuText)
             material->addAction(command.menuText, QKeySequence(command.shortcut),
                                 [this, &command] { Start(command.header); });
-    QAction* changeMap = material->addAction("Change a &map of the edited material...", [this] { BrowseForMap(); });
-    QObject::connect(material, &QMenu::aboutToShow,
-                     [changeMap] { changeMap->setEnabled(VYRRbaPanelManager::GetPanelManager()->HasPanels()); });
+    QAction* changeMap =
+        material->addAction("Change a &map of the edited material...", [this] { BrowseForMap(); });
+    QObject::connect(material, &QMenu::aboutToShow, [changeMap] {
+        changeMap->setEnabled(VYRRbaPanelManager::GetPanelManager()->HasPanels());
+    });
     material->addSeparator();
     material->addAction("&Quit", QKeySequence("Ctrl+Q"), Window(), &QWidget::close);
 
@@ -205,8 +207,8 @@ void Workbench::Start(std::string_view headerName) {
 }
 
 void Workbench::BrowseForMap() {
-    const QString file = QFileDialog::getOpenFileName(Window(), "Choose a map", VYRGetDataPath("samples").c_str(),
-                                                      VYRImageFileFilter().c_str());
+    const QString file = QFileDialog::getOpenFileName(
+        Window(), "Choose a map", VYRGetDataPath("samples").c_str(), VYRImageFileFilter().c_str());
     if (!file.isEmpty())
         ChangeMap(file.toStdString());
 }

@@ -1,8 +1,8 @@
 #include "host/frame/Frame.h"
 
+#include "host/frame/Drops.h"
 #include "host/frame/Editor.h"
 #include "host/widgets/ContextualMenu.h"
-#include "host/frame/Drops.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -13,7 +13,10 @@ VYRApplicationFrame* g_frame = nullptr;
 
 class MainWindowWidget : public VYRWidget {
 public:
-    MainWindowWidget() : VYRWidget(nullptr, "MainWindow", new QMainWindow) { BecomeMainWindow(); Native()->setAcceptDrops(true); }
+    MainWindowWidget() : VYRWidget(nullptr, "MainWindow", new QMainWindow) {
+        BecomeMainWindow();
+        Native()->setAcceptDrops(true);
+    }
 };
 
 } // namespace

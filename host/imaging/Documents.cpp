@@ -43,7 +43,9 @@ VYRStatus VYRPLMDocManager::CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocumen
     return document ? kOk : kFailed;
 }
 
-VYRBaseUnknown_var VYRPLMDocManager::CreateCBPDocumentFromFiles(const VYRIPLMDmtDocument::Attributes& attributes, const VYRUnicodeString& path) {
+VYRBaseUnknown_var
+VYRPLMDocManager::CreateCBPDocumentFromFiles(const VYRIPLMDmtDocument::Attributes& attributes,
+                                             const VYRUnicodeString& path) {
     return IsReadableFile(path) ? VYRMake<VaultedComponent>(path, attributes) : nullptr;
 }
 

@@ -21,7 +21,8 @@ VYRListValVYRUnicodeString VYRRbaImageServices::ExtractPathList(std::string_view
     return entries;
 }
 
-VYRPixelImage_var VYRRbaImageServices::CreatePixelImageFromFullPath(const VYRUnicodeString& path, const VYRRasterization& how) {
+VYRPixelImage_var VYRRbaImageServices::CreatePixelImageFromFullPath(const VYRUnicodeString& path,
+                                                                    const VYRRasterization& how) {
     const QImage pixels = imaging::ReadImage(path, how);
     return pixels.isNull() ? nullptr : VYRMake<VYRPixelImage>(pixels);
 }

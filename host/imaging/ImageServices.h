@@ -25,7 +25,8 @@ public:
     static VYRListValVYRUnicodeString ExtractPathList(std::string_view text);
 
     /// Null, with a trace that says why, when the file gives no picture.
-    static VYRPixelImage_var CreatePixelImageFromFullPath(const VYRUnicodeString& path, const VYRRasterization& how);
+    static VYRPixelImage_var CreatePixelImageFromFullPath(const VYRUnicodeString& path,
+                                                          const VYRRasterization& how);
     /// The groups of an SVG file, all visible. Nothing for another file, or one that gives no picture.
     static std::optional<VYRPrtVisibilityNode> GetSVGGroups(const VYRUnicodeString& path);
 

@@ -114,8 +114,9 @@ Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
     if (!file.isFile())
         return {{}, file.exists() ? "it is not a file" : "it does not exist"};
     const char* rareFormat = rareFormats.value(file.suffix().toLower());
-    Decoded decoded = IsSvg(file) ? DecodeSvg({file.filePath(), groups, dpi}) :
-        rareFormat ? DecodeRareFormat(file.filePath(), rareFormat) : DecodeCommonFormat(file.filePath());
+    Decoded decoded = IsSvg(file)  ? DecodeSvg({file.filePath(), groups, dpi})
+                      : rareFormat ? DecodeRareFormat(file.filePath(), rareFormat)
+                                   : DecodeCommonFormat(file.filePath());
     // The two formats that Qt scales, paints and hands to OpenGL without converting.
     decoded.image.convertTo(decoded.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return decoded;

@@ -30,7 +30,9 @@ public:
         return 1;
     }
 
-    VYRPixelImage_var GetImage() const override { return VYRReadDocumentImage(Document(), m_shader ? m_shader->Rasterization() : VYRRasterization()); }
+    VYRPixelImage_var GetImage() const override {
+        return VYRReadDocumentImage(Document(), m_shader ? m_shader->Rasterization() : VYRRasterization());
+    }
     VYRStatus GetFilePath(VYRUnicodeString& path) const override {
         return VYRRbaImageServices::GetProjectionPath(Document(), path);
     }

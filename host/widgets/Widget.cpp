@@ -49,9 +49,7 @@ void VYRWidget::SetMinimumSize(VYRSize size) {
     m_native->setMinimumSize(atLeast(size.width, needed.width()), atLeast(size.height, needed.height()));
 }
 
-void VYRWidget::SetTooltip(const VYRUnicodeString& text) {
-    m_native->setToolTip(PlainTooltip(text));
-}
+void VYRWidget::SetTooltip(const VYRUnicodeString& text) { m_native->setToolTip(PlainTooltip(text)); }
 
 void VYRWidget::SetTooltip(const VYRTooltip& tooltip) {
     QString html = "<b>" + Escaped(tooltip.title) + "</b><br>" + Escaped(tooltip.shortHelp) + "<p>" +

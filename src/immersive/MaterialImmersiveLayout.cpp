@@ -294,7 +294,8 @@ void Layout::MapChooserCB() {
         panels->ClosePanel(kMapChooserPanel, m_window);
     else
         panels->AddPanel(kMapChooserPanel,
-                         new VYRRmaMaterialMapChooserDlg(this, "chooserDialog", m_material, m_window), m_window);
+                         new VYRRmaMaterialMapChooserDlg(this, "chooserDialog", m_material, m_window),
+                         m_window);
 }
 
 /// Their slots belong to one shader of one edition.

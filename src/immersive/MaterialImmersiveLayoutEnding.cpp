@@ -10,6 +10,7 @@
 using Layout = VYRRmaMaterialImmersiveLayout;
 
 void Layout::Commit() {
+    CloseMapDialogs();
     VYRRbaRepLifeCycle::Purge();
     m_basicLayout->CloseReflectionDialog();
     EndBufferization();
@@ -17,6 +18,7 @@ void Layout::Commit() {
 }
 
 void Layout::Cancel() {
+    CloseMapDialogs();
     const VYRRdgRenderLock lock;
     const auto feature = VYRQuery<VYRISpecObject>(m_material);
     if (feature)
@@ -70,6 +72,8 @@ VYRStatus Layout::CopyShaderParameterValues(const VYRIRshShader* source, const V
 
 void Layout::CleanUp() {
     EndBufferization();
-    CloseMapDialogs();
+    // By now another edition may have begun in the window, with dialogs of its own.
+    if (!EditionPanel::In(m_window))
+        CloseMapDialogs();
     DeleteBackup(m_backup, m_material);
 }

@@ -28,7 +28,8 @@ void WriteGroups(const VYRIRshShader* phenomenon, const GroupList& groups) {
 VYRIRshShader_var ConnectNewPhenomenon(VYRIRshShader& shader, VYRIRshParameter& parameter) {
     const VYRRshShaderManager* manager = VYRRshShaderManager::GetManager();
     const auto types = manager->ListShaderTypes(VYRShaderKind::Phenomenon, parameter.GetType());
-    const auto phenomenon = types.IsEmpty() ? nullptr : manager->CreateShader(ContainerOf(&shader), types[1].identifier);
+    const auto phenomenon =
+        types.IsEmpty() ? nullptr : manager->CreateShader(ContainerOf(&shader), types[1].identifier);
     if (phenomenon) {
         shader.AddSubShader(phenomenon);
         parameter.SetConnectedShader(phenomenon);
@@ -57,7 +58,8 @@ public:
     bool Connect(const MapSlot& slot, VYRIPLMDmtDocument* document) const {
         const GroupList& groups = slot.AssignedFile()->groups;
         // The file may have changed since the slot took it.
-        if (!VYRReadDocumentImage(document, {groups, slot.Parameter() ? m_maps.resolution : VYRRasterization::kDefaultDpi}))
+        if (!VYRReadDocumentImage(
+                document, {groups, slot.Parameter() ? m_maps.resolution : VYRRasterization::kDefaultDpi}))
             return false;
         if (!slot.Parameter())
             return ChangeBasicTexture(document);
@@ -90,7 +92,8 @@ private:
     EditionPanel& m_panel;
 };
 
-void AssignFile(MaterialMaps& maps, const Writer& writer, const VYRUnicodeString& file, DocumentRules documents) {
+void AssignFile(MaterialMaps& maps, const Writer& writer, const VYRUnicodeString& file,
+                DocumentRules documents) {
     VYRIPLMDmtDocument_var document = documents.forEveryFile ? documents.create(file) : nullptr;
     for (MapSlot& slot : maps.mapSlots) {
         if (!slot.AssignedFile() || slot.AssignedFile()->path != file)
@@ -110,16 +113,18 @@ void AssignFile(MaterialMaps& maps, const Writer& writer, const VYRUnicodeString
 VYRIPLMDmtDocument_var CreatePLMDmtDocument(const VYRUnicodeString& path) {
     const VYRUnicodeString name = VYRRbaImageServices::SplitPath(path).name;
     VYRIPLMDmtDocument_var document;
-    VYRPLMDocManager::CreatePLMDmtDocumentFromFile({{"PLM_ExternalID", name + " -- " + std::to_string(std::time(nullptr))},
-                                                    {"V_DocumentName", name},
-                                                    {"V_PrimaryFileName", path}},
-                                                   document, path);
+    VYRPLMDocManager::CreatePLMDmtDocumentFromFile(
+        {{"PLM_ExternalID", name + " -- " + std::to_string(std::time(nullptr))},
+         {"V_DocumentName", name},
+         {"V_PrimaryFileName", path}},
+        document, path);
     return document;
 }
 
 VYRIPLMDmtDocument_var CreateVaultedDocument(const VYRUnicodeString& path) {
     const VYRUnicodeString name = VYRRbaImageServices::SplitPath(path).name;
-    const auto component = VYRPLMDocManager::CreateCBPDocumentFromFiles({{"name", name}, {"Title", name}}, path);
+    const auto component =
+        VYRPLMDocManager::CreateCBPDocumentFromFiles({{"name", name}, {"Title", name}}, path);
     VYRAdpProtectedOpener opener;
     return Succeeded(opener.AddElement(component)) ? opener.CompleteAndOpen() : nullptr;
 }

@@ -32,14 +32,17 @@ void Dialog::BuildDiffuseSlot(VYRVidLayGrid& grid) {
     constexpr Cell kCell{1, 0};
     AddChannel(grid, kCell, m_maps.mapSlots.front(), "DiffuseTexture", "DiffuseReset");
     AddHighlight(grid, kCell, m_channels.front(), "DiffuseHighlight");
-    AddAnalyseNotificationCB(m_channels.front().button, VYRVidCtlButton::DoubleClick, {this, &Dialog::DiffuseApplyCB});
+    AddAnalyseNotificationCB(m_channels.front().button, VYRVidCtlButton::DoubleClick,
+                             {this, &Dialog::DiffuseApplyCB});
 }
 
 void Dialog::BuildShaderSlots(VYRVidLayGrid& grid) {
     AddChannels(grid);
-    for (std::size_t index = 0; Channel& channel : m_channels) {
-        AddHighlight(grid, CellOf(index++), channel, "HighlitButton" + std::to_string(channel.slot.Position()));
-        AddAnalyseNotificationCB(channel.button, VYRVidCtlButton::DoubleClick, {this, &Dialog::ChannelApplyCB});
+    for (std::size_t index = 0; Channel & channel : m_channels) {
+        AddHighlight(grid, CellOf(index++), channel,
+                     "HighlitButton" + std::to_string(channel.slot.Position()));
+        AddAnalyseNotificationCB(channel.button, VYRVidCtlButton::DoubleClick,
+                                 {this, &Dialog::ChannelApplyCB});
     }
     if (IsSvg(m_files[1]))
         AddResolutionRow(grid);
@@ -116,7 +119,8 @@ void Dialog::ChannelApplyCB() {
 
 void Dialog::Apply() {
     // With no file to assign, none is made a document.
-    const bool assigns = std::ranges::any_of(m_maps.mapSlots, [](const MapSlot& slot) { return slot.AssignedFile().has_value(); });
+    const bool assigns = std::ranges::any_of(
+        m_maps.mapSlots, [](const MapSlot& slot) { return slot.AssignedFile().has_value(); });
     WriteSlots({VYRGetEnv("VYRMatCBPCreation") ? CreateVaultedDocument : CreatePLMDmtDocument, assigns});
     RequestDelayedDestruction();
 }

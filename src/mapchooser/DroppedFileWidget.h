@@ -34,5 +34,6 @@ public:
 };
 
 class VYRRmaDroppedFileWidgetSYPIntro : public VYRSYPIntrospectableAdapter {
-    RMA_EXTENSION(VYRRmaDroppedFileWidgetSYPIntro, VYRSYPIntrospectableAdapter, DataExtension, "VYRRmaDroppedFileWidget")
+    RMA_EXTENSION(VYRRmaDroppedFileWidgetSYPIntro, VYRSYPIntrospectableAdapter, DataExtension,
+                  "VYRRmaDroppedFileWidget")
 };

@@ -46,7 +46,9 @@ void CollectWhole(const Node& node, const GroupList& wanted, bool insideWanted, 
 
 } // namespace
 
-void InitGroupTreeFromGroupList(Node& root, const GroupList& names) { ShowOnly(root, {names.begin(), names.end()}); }
+void InitGroupTreeFromGroupList(Node& root, const GroupList& names) {
+    ShowOnly(root, {names.begin(), names.end()});
+}
 
 GroupList CollectVisibleGroupNames(const Node& root, InsideHidden insideHidden) {
     GroupList names = {root.name};

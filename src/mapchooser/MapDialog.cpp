@@ -35,7 +35,9 @@ MapDialog::~MapDialog() {
         panels->RemovePanel(m_panel, m_window);
 }
 
-VYRUnicodeString MapDialog::Text(std::string_view key) const { return VYRMsgCatalog::BuildMessage(IsA(), key); }
+VYRUnicodeString MapDialog::Text(std::string_view key) const {
+    return VYRMsgCatalog::BuildMessage(IsA(), key);
+}
 
 VYRVidGPLabel* MapDialog::Label(const VYRString& name, const VYRUnicodeString& text) {
     return new VYRVidGPLabel(this, name, text, kLabelHeight);
@@ -48,16 +50,19 @@ MapDialog::Cell MapDialog::CellOf(std::size_t slotIndex) {
 
 void MapDialog::AddChannel(VYRVidLayGrid& grid, Cell cell, MapSlot& slot, const VYRString& buttonName,
                            const VYRString& resetName) {
-    const Channel channel{slot,
-                          VYRVidCtlButton::CreateThumbnail(this, buttonName, kNoTextureIcon, {kMapIconSide, kMapIconSide}),
-                          VYRVidCtlButton::CreateThumbnail(this, resetName, kDeleteIcon, {20, 20})};
+    const Channel channel{
+        slot,
+        VYRVidCtlButton::CreateThumbnail(this, buttonName, kNoTextureIcon, {kMapIconSide, kMapIconSide}),
+        VYRVidCtlButton::CreateThumbnail(this, resetName, kDeleteIcon, {20, 20})};
     grid.SetColumnMinimumWidth(cell.column, kSlotWidth);
     grid.SetConstraints(channel.button, cell, kAttachNone);
     grid.SetConstraints(channel.reset, {cell.column, cell.row + 1}, kAttachNone);
     const std::size_t index = m_channels.size();
     m_channels.push_back(channel);
-    AddAnalyseNotificationCB(channel.button, VYRVidCtlButton::Click, [this, index] { ChannelSelectCB(m_channels[index]); });
-    AddAnalyseNotificationCB(channel.reset, VYRVidCtlButton::Click, [this, index] { ChannelResetCB(m_channels[index]); });
+    AddAnalyseNotificationCB(channel.button, VYRVidCtlButton::Click,
+                             [this, index] { ChannelSelectCB(m_channels[index]); });
+    AddAnalyseNotificationCB(channel.reset, VYRVidCtlButton::Click,
+                             [this, index] { ChannelResetCB(m_channels[index]); });
     Show(channel);
 }
 
@@ -66,7 +71,8 @@ void MapDialog::AddChannels(VYRVidLayGrid& grid) {
         const Cell cell = CellOf(m_channels.size());
         const VYRString number = std::to_string(slot.Position());
         AddChannel(grid, cell, slot, "TextureButton" + number, "ResetButton" + number);
-        const VYRUnicodeString title = slot.Parameter() ? TitleOf(*slot.Parameter()) : Text("DiffuseChoice.Title");
+        const VYRUnicodeString title =
+            slot.Parameter() ? TitleOf(*slot.Parameter()) : Text("DiffuseChoice.Title");
         grid.SetConstraints(Label("ChannelLabel" + number, title), {cell.column, cell.row + 2}, kAttachTop);
     }
 }
@@ -79,13 +85,15 @@ void MapDialog::AddResolutionRow(VYRVidLayGrid& grid) {
     m_dpiCombo->SetMinimumSize({75, 22});
     grid.SetConstraints(Label("DPIText", Text("DPIText.Title")), {column, 0}, {.bottom = true});
     grid.SetConstraints(m_dpiCombo, {column, 1, 1, 2}, kAttachTop);
-    AddAnalyseNotificationCB(m_dpiCombo, VYRVidCtlImageAndLabelCombo::ComboSelect, {this, &MapDialog::DpiComboCB});
+    AddAnalyseNotificationCB(m_dpiCombo, VYRVidCtlImageAndLabelCombo::ComboSelect,
+                             {this, &MapDialog::DpiComboCB});
     ShowResolution();
 }
 
 VYRVidFraDialog* MapDialog::ShowFrame(VYRVidWidget* content, unsigned buttons, bool modal) {
-    m_frame = new VYRVidFraDialog(this, "MatChoicePanel", MessageOr(IsA(), "BasicMaterialDialog.Title", "Map Chooser"),
-                                  buttons, {.modal = modal});
+    m_frame = new VYRVidFraDialog(this, "MatChoicePanel",
+                                  MessageOr(IsA(), "BasicMaterialDialog.Title", "Map Chooser"), buttons,
+                                  {.modal = modal});
     m_frame->SetApplicativeWidget(content);
     m_frame->SetVisible(true);
     AddAnalyseNotificationCB(m_frame, VYRVidFraDialog::Accept, {this, &MapDialog::OKCB});
@@ -151,8 +159,8 @@ void MapDialog::DpiComboCB() { m_maps.resolution = kResolutions.at(m_dpiCombo->G
 void MapDialog::WriteSlots(DocumentRules documents) { AssignMaps(m_maps, m_files, documents, m_window); }
 
 // Made anew for each click, so that it knows nothing of an earlier one.
-void MapDialog::OpenLayerDialog(const VYRUnicodeString& file, const GroupList& groups, InsideHidden insideHidden,
-                                std::function<void(const Map&)> onAccept) {
+void MapDialog::OpenLayerDialog(const VYRUnicodeString& file, const GroupList& groups,
+                                InsideHidden insideHidden, std::function<void(const Map&)> onAccept) {
     auto tree = VYRRbaImageServices::GetSVGGroups(file);
     if (!tree)
         return;
@@ -166,7 +174,8 @@ void MapDialog::OpenLayerDialog(const VYRUnicodeString& file, const GroupList& g
     m_layerDialog->SetApplicativeWidget(rasterizer);
 
     AddAnalyseNotificationCB(m_layerDialog, VYRVidFraDialog::Accept, [=, this] {
-        if (const auto map = Map::Read(file, CollectVisibleGroupNames(rasterizer->GetVisibilityTree(), insideHidden)))
+        if (const auto map =
+                Map::Read(file, CollectVisibleGroupNames(rasterizer->GetVisibilityTree(), insideHidden)))
             onAccept(*map);
         CloseLayerDialog();
     });

@@ -53,7 +53,8 @@ VYRVidWidget* Dialog::BuildFileList() {
     m_dropHint->SetConstraints(picture, {0, 0}, kAttachNone);
     m_dropHint->SetConstraints(texts, {0, 1}, kAttachNone);
 
-    m_listView = new VYRVidCtlListView(this, "FileList", "VYRRmaDroppedFileWidget.sypstyle", "VYRRmaDroppedFileWidgetView");
+    m_listView = new VYRVidCtlListView(this, "FileList", "VYRRmaDroppedFileWidget.sypstyle",
+                                       "VYRRmaDroppedFileWidgetView");
     m_listView->SetMinimumSize({120, 230});
     m_listView->SetVisible(false);
     VYRVidLayGrid* grid = Grid("FileListLayout");
@@ -78,8 +79,8 @@ VYRVidWidget* Dialog::BuildChannels() {
     return grid;
 }
 
-void Dialog::SetInDroppedFileList(int position, const VYRUnicodeString& path, const VYRUnicodeString& shownPath,
-                                  VYRPixelImage* icon) {
+void Dialog::SetInDroppedFileList(int position, const VYRUnicodeString& path,
+                                  const VYRUnicodeString& shownPath, VYRPixelImage* icon) {
     m_files.InsertAt(position, path);
     auto* item = new VYRRmaDroppedFileWidget(this);
     item->SetFileName(FileNameOf(path));

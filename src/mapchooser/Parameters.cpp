@@ -10,15 +10,23 @@ constexpr int kMostSorted = 40;
 
 constexpr std::string_view kPhenomena[] = {"vyr_phen_scalar", "vyr_phen_texture", "vyr_phen_bump"};
 
-constexpr std::string_view kSlotNames[] = {
-    "slot_diffuse_color", "slot_specular_color", "slot_specular_glossiness", "slot_specular_anisotropy_direction",
-    "slot_transparency", "slot_ambient_occlusion", "slot_clarity", "slot_normal", "slot_height", "slot_opacity",
-    "slot_emissive_color"};
+constexpr std::string_view kSlotNames[] = {"slot_diffuse_color",
+                                           "slot_specular_color",
+                                           "slot_specular_glossiness",
+                                           "slot_specular_anisotropy_direction",
+                                           "slot_transparency",
+                                           "slot_ambient_occlusion",
+                                           "slot_clarity",
+                                           "slot_normal",
+                                           "slot_height",
+                                           "slot_opacity",
+                                           "slot_emissive_color"};
 
 /// The first group that claims the place, if any does.
 std::optional<VYRString> GroupAt(int place, int groupCount, const ResourceReader& resource) {
     for (int j = 0; j < groupCount; ++j)
-        if (const VYRString group = "Group" + std::to_string(j); ResourceNumber(resource(group + ".Order")) == place)
+        if (const VYRString group = "Group" + std::to_string(j);
+            ResourceNumber(resource(group + ".Order")) == place)
             return group;
     return std::nullopt;
 }
@@ -48,7 +56,8 @@ int ResourceNumber(const VYRString& resource) {
     return number;
 }
 
-std::optional<VYRListValVYRString> SortParameters(const VYRListValVYRString& names, const ResourceReader& resource) {
+std::optional<VYRListValVYRString> SortParameters(const VYRListValVYRString& names,
+                                                  const ResourceReader& resource) {
     const int groupCount = ResourceNumber(resource("GroupCount"));
     if (names.IsEmpty() || names.Size() > kMostSorted || groupCount < 1)
         return std::nullopt;

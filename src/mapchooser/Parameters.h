@@ -21,4 +21,5 @@ int ResourceNumber(const VYRString& resource);
 
 /// The names by the groups of a shader's catalog, those without a group last. Nothing when the catalog
 /// has no groups or would leave a name out, and for more than 40 names.
-std::optional<VYRListValVYRString> SortParameters(const VYRListValVYRString& names, const ResourceReader& resource);
+std::optional<VYRListValVYRString> SortParameters(const VYRListValVYRString& names,
+                                                  const ResourceReader& resource);

@@ -23,7 +23,8 @@ std::optional<Map> ExistingMap(const VYRIRshParameter& parameter) {
     VYRUnicodeString path;
     if (!texture || Failed(texture->GetFilePath(path)))
         return std::nullopt;
-    auto map = Map::Read(path, Images::ExtractPathList(ValueOf<VYRUnicodeString>(phenomenon, "group_names").value_or("")));
+    auto map = Map::Read(
+        path, Images::ExtractPathList(ValueOf<VYRUnicodeString>(phenomenon, "group_names").value_or("")));
     if (map)
         map->tooltip = FileNameOf(path);
     return map;
@@ -36,24 +37,31 @@ VYRListValVYRString ParameterNames(const VYRIRshShader& shader) {
             names.Append(parameter->GetName());
     if (!IsMpm(shader.GetName()))
         return names;
-    const auto resource = [&](const VYRString& key) { return VYRRscCatalog::BuildResource(shader.GetName(), key); };
+    const auto resource = [&](const VYRString& key) {
+        return VYRRscCatalog::BuildResource(shader.GetName(), key);
+    };
     return SortParameters(names, resource).value_or(names);
 }
 
 } // namespace
 
-VYRUnicodeString FileNameOf(const VYRUnicodeString& path) { return path.substr(path.find_last_of("/\\") + 1); }
+VYRUnicodeString FileNameOf(const VYRUnicodeString& path) {
+    return path.substr(path.find_last_of("/\\") + 1);
+}
 
 VYRString ExtensionOf(const VYRUnicodeString& path) { return LowerCase(Images::SplitPath(path).extension); }
 
 std::optional<Map> Map::Read(const VYRUnicodeString& path, const GroupList& groups) {
     if (path.empty())
         return std::nullopt;
-    const auto icon = Images::ComputeIconImage(Images::CreatePixelImageFromFullPath(path, {groups}), kMapIconSide);
+    const auto icon =
+        Images::ComputeIconImage(Images::CreatePixelImageFromFullPath(path, {groups}), kMapIconSide);
     return icon ? std::optional(Map{path, groups, icon, path}) : std::nullopt;
 }
 
-VYRString MapSlot::SlotName() const { return m_parameter ? TranslateSlotName(m_parameter->GetName()) : VYRString(); }
+VYRString MapSlot::SlotName() const {
+    return m_parameter ? TranslateSlotName(m_parameter->GetName()) : VYRString();
+}
 
 bool MapSlot::Matches(const VYRUnicodeString& path) const {
     constexpr std::size_t kPrefixLength = std::string_view("slot_").size();
@@ -66,7 +74,9 @@ const Map* MapSlot::Shown() const {
     return map ? &*map : nullptr;
 }
 
-TextureState MapSlot::State() const { return static_cast<TextureState>((m_existing ? 1 : 0) + (m_assigned ? 2 : 0)); }
+TextureState MapSlot::State() const {
+    return static_cast<TextureState>((m_existing ? 1 : 0) + (m_assigned ? 2 : 0));
+}
 
 void MapSlot::Assign(Map map) {
     m_assigned = std::move(map);
@@ -100,6 +110,7 @@ MaterialMaps::MaterialMaps(VYRIPlasticMaterial* plasticMaterial)
     resolution = ValueOf<int>(shader, "dpi").value_or(resolution);
     const VYRListValVYRString names = ParameterNames(*shader);
     for (int position = 1; position <= names.Size(); ++position)
-        if (const auto parameter = VYRFindParameter(shader, names[position]); IsParameterConnectable(parameter))
+        if (const auto parameter = VYRFindParameter(shader, names[position]);
+            IsParameterConnectable(parameter))
             mapSlots.emplace_back(position, parameter, ExistingMap(*parameter));
 }

@@ -6,6 +6,8 @@
 #include "immersive/EditMaterial.h"
 #include "immersive/EditMaterialDomain.h"
 #include "immersive/EditMaterialDomainCmd.h"
+#include "mapchooser/ChangeMaterialMap.h"
+#include "mapchooser/DroppedFileWidget.h"
 #include "model/GraphicMaterialImpl.h"
 #include "model/MaterialMenu.h"
 #include "model/PartEffectsExt.h"
@@ -15,8 +17,6 @@
 #include "model/RenderingFeatureIcon.h"
 #include "preview/PreviewGraphicMaterial.h"
 #include "preview/RenderingMaterialDomainNav.h"
-#include "mapchooser/ChangeMaterialMap.h"
-#include "mapchooser/DroppedFileWidget.h"
 
 // FACTORY(class): a command or component that the host creates by its class name.
 // ADAPTER(TIE or BOA, interface, class): a class that implements an interface. Its meta-class gives the

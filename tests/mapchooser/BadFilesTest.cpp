@@ -15,14 +15,17 @@ public:
         return file.readAll();
     }
     static QByteArray Svg(const QByteArray& body, const QByteArray& prolog = "") {
-        return prolog + R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude")" +
+        return prolog +
+               R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xi="http://www.w3.org/2001/XInclude")" +
                R"( width="16" height="16">)" + body + "</svg>";
     }
     /// `pattern` once for each number from 1, with "@" for the number and "^" for the one before.
     static QByteArray Chain(const QByteArray& pattern, int count) {
         QByteArray chain;
         for (int i = 1; i <= count; ++i)
-            chain += QByteArray(pattern).replace('@', QByteArray::number(i)).replace('^', QByteArray::number(i - 1));
+            chain += QByteArray(pattern)
+                         .replace('@', QByteArray::number(i))
+                         .replace('^', QByteArray::number(i - 1));
         return chain;
     }
 };
@@ -38,7 +41,8 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
         qToLittleEndian<qint32>(12000, gigantic.data() + offset);
     const std::string folder = QFileInfo(WriteFile("x", "").c_str()).path().toStdString();
     QDir().mkdir((folder + "/folder_normal.png").c_str());
-    const QByteArray laughs = "<!DOCTYPE svg [<!ENTITY e0 'ha'>" + Chain("<!ENTITY e@ '&e^;&e^;&e^;&e^;'>", 30) + "]>";
+    const QByteArray laughs =
+        "<!DOCTYPE svg [<!ENTITY e0 'ha'>" + Chain("<!ENTITY e@ '&e^;&e^;&e^;&e^;'>", 30) + "]>";
 
     const std::pair<std::string, const char*> cases[] = {
         {folder + "/missing_normal.png", "does not exist"},
@@ -55,27 +59,33 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
         {WriteFile("gigantic_normal.bmp", gigantic), "absurdly large"},
         {WriteFile("gigantic_normal.svg", Svg("").replace("\"16\"", "\"1e30\"")), "absurdly large"},
         {WriteFile("laughs_normal.svg", Svg("<text>&e30;</text>", laughs)), "damaged"},
-        {WriteFile("loop_normal.svg", Svg("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a '&a;'>]>")), "damaged"},
+        {WriteFile("loop_normal.svg", Svg("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a '&a;'>]>")),
+         "damaged"},
         {WriteFile("deep_normal.svg", Svg(Chain("<g>", 50000) + Chain("</g>", 50000))), "too deep"},
-        {WriteFile("chain_normal.svg", Svg("<defs>" + Chain("<use id='u@' href='#u^'/>", 50000) + "</defs><use href='#u50000'/>")), ""},
+        {WriteFile("chain_normal.svg", Svg("<defs>" + Chain("<use id='u@' href='#u^'/>", 50000) +
+                                           "</defs><use href='#u50000'/>")),
+         ""},
     };
     for (const char* workbench : {kDropping, kChoosing}) {
         EditIn(workbench);
         const MaterialState before = StateOf(m_material);
         workbench == kChoosing ? Click("MapChooserButton") : ChangeMap(WriteImage("good.png", Qt::red));
         for (const auto& [file, reason] : cases) {
-            const std::string traces = TracesOf("Images", [&, &file = file] { Drop("MatChoicePanel", {file}); });
+            const std::string traces =
+                TracesOf("Images", [&, &file = file] { Drop("MatChoicePanel", {file}); });
             EXPECT_FALSE(Find(Reset("Normal"))->isEnabled()) << file;
             // A failure is traced once, and an open change-map dialog does not read SVG files.
             if ((workbench == kChoosing) == file.ends_with(".svg")) {
-                EXPECT_TRUE(traces.find(file) != traces.npos && traces.find(reason) != traces.npos) << file << traces;
+                EXPECT_TRUE(traces.find(file) != traces.npos && traces.find(reason) != traces.npos)
+                    << file << traces;
             }
         }
         Accept();
         EXPECT_EQ(Differences(before, StateOf(m_material)), "");
         Click("Cancel");
     }
-    EXPECT_TRUE(VYRPixelImage::CreateFromFile(WriteFile("whole with a tail.jpg", thumbnailed + "\xFF\xDA tail")));
+    EXPECT_TRUE(
+        VYRPixelImage::CreateFromFile(WriteFile("whole with a tail.jpg", thumbnailed + "\xFF\xDA tail")));
 }
 
 TEST_F(BadFilesTest, SvgFileReadsNoOtherFileAndSurvivesItself) {
@@ -91,7 +101,8 @@ TEST_F(BadFilesTest, SvgFileReadsNoOtherFileAndSurvivesItself) {
         Svg("<g id='a'><use href='#a'/></g><image width='16' height='16' href='self5.svg'/>"),
     };
     for (int number = 0; const QByteArray& drawing : drawings) {
-        const auto image = VYRPixelImage::CreateFromFile(WriteFile(QString("self%1.svg").arg(number++), drawing));
+        const auto image =
+            VYRPixelImage::CreateFromFile(WriteFile(QString("self%1.svg").arg(number++), drawing));
         EXPECT_TRUE(!image || image->Native().pixelColor(8, 8).alpha() == 0) << drawing.data();
     }
     EXPECT_EQ(VYRPixelImage::CreateFromFile(svg.data())->Native().pixelColor(8, 8), Qt::black);
@@ -103,7 +114,10 @@ TEST_F(BadFilesTest, AnyNameOfAGroupOrAFileServes) {
     const auto root = VYRRbaImageServices::GetSVGGroups(file).value();
     ASSERT_EQ(root.children.size(), 2u);
     const auto alphaWith = [&](const VYRPrtVisibilityNode& group) {
-        return VYRRbaImageServices::CreatePixelImageFromFullPath(file, {{group.name}})->Native().pixelColor(8, 8).alpha();
+        return VYRRbaImageServices::CreatePixelImageFromFullPath(file, {{group.name}})
+            ->Native()
+            .pixelColor(8, 8)
+            .alpha();
     };
     EXPECT_EQ(alphaWith(root.children[0]), 255);
     EXPECT_EQ(alphaWith(root.children[1]), 0);

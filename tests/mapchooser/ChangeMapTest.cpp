@@ -210,8 +210,13 @@ TEST(SortParametersTest, OrdersByGroupOrRefuses) {
     using Names = VYRListValVYRString;
     using Catalog = std::map<std::string, std::string>;
     const auto sorted = [](Catalog catalog, const Names& names = {"a", "c", "b"}) {
-        catalog.insert({{"GroupCount", "2"}, {"Group0.Order", "2"}, {"Group1.Order", "1"}, {"a.Group", "Group0"},
-                        {"b.Group", "Group1"}, {"a.SortingOrder", "1"}, {"b.SortingOrder", "1"}});
+        catalog.insert({{"GroupCount", "2"},
+                        {"Group0.Order", "2"},
+                        {"Group1.Order", "1"},
+                        {"a.Group", "Group0"},
+                        {"b.Group", "Group1"},
+                        {"a.SortingOrder", "1"},
+                        {"b.SortingOrder", "1"}});
         return SortParameters(names, [&](const VYRString& key) { return catalog[key]; });
     };
     EXPECT_EQ(sorted({}), (Names{"b", "a", "c"}));

@@ -17,7 +17,9 @@ public:
             names += (row == List()->currentRow() ? "*" : "") + List()->item(row)->text();
         return names.join(' ').toStdString();
     }
-    static void SelectFile(const QString& name) { List()->setCurrentItem(List()->findItems(name, Qt::MatchExactly).at(0)); }
+    static void SelectFile(const QString& name) {
+        List()->setCurrentItem(List()->findItems(name, Qt::MatchExactly).at(0));
+    }
     static void Apply() { Click("MatChoicePanel/Apply"); }
 };
 
@@ -162,7 +164,8 @@ TEST_F(MapChooserTest, ClickActsOnWhatTheSlotShowsNow) {
 }
 
 TEST_F(MapChooserTest, ItemLetsOnlyItsIconBeSetAndOnlyToAPicture) {
-    const auto builder = VYRInstantiateComponent<VYRSYPMetaClassBuilder>("VYRRmaDroppedFileWidgetSYPMetaClassBuilder");
+    const auto builder =
+        VYRInstantiateComponent<VYRSYPMetaClassBuilder>("VYRRmaDroppedFileWidgetSYPMetaClassBuilder");
     auto* widget = dynamic_cast<VYRWidget*>(builder->Build().create());
     const auto item = VYRQuery<VYRISYPIntrospectable>(widget);
     const VYRBaseUnknown_var icon = VYRPixelImage::CreateFromFile(WriteImage("a.png", Qt::red));

@@ -20,12 +20,16 @@ public:
         VYRFrmContext::GetContext()->SetWorkbenchName(workbench);
         m_material = Edit(sample);
     }
-    void EditIn(const char* workbench, const char* sample = "Blue satin") { EditIn(workbench, SampleNamed(sample)); }
+    void EditIn(const char* workbench, const char* sample = "Blue satin") {
+        EditIn(workbench, SampleNamed(sample));
+    }
     void OpenChooser(const char* sample = "Blue satin") {
         EditIn(kChoosing, sample);
         Click("MapChooserButton");
     }
-    void ChangeMap(const std::string& file) { Start("VYRRmaChangeMaterialMapCmd", VYRMake<VYRBoxingOfVYRString>(file)); }
+    void ChangeMap(const std::string& file) {
+        Start("VYRRmaChangeMaterialMapCmd", VYRMake<VYRBoxingOfVYRString>(file));
+    }
     static bool DropOnPanel(const std::vector<std::string>& files) { return Drop("NameId", files); }
     static void Accept() { Click("MatChoicePanel/OK"); }
 
@@ -61,7 +65,9 @@ public:
     }
     static QString Button(const QString& label) { return "TextureButton" + NumberOf(label); }
     static QString Reset(const QString& label) { return "ResetButton" + NumberOf(label); }
-    static QImage IconOf(const QString& button) { return Find<QAbstractButton>(button)->icon().pixmap(64).toImage(); }
+    static QImage IconOf(const QString& button) {
+        return Find<QAbstractButton>(button)->icon().pixmap(64).toImage();
+    }
     static QColor ColorOf(const QString& button) { return IconOf(button).pixelColor(32, 32); }
 
     VYRIRshShader_var Phenomenon(const char* slot) const {
@@ -69,14 +75,17 @@ public:
     }
     VYRIPLMDmtDocument_var DocumentIn(const char* slot) const {
         const auto texture = VYRFindParameter(Phenomenon(slot), "tex");
-        return texture ? VYRQuery<VYRIPLMDmtDocument>(std::get<VYRBaseUnknown_var>(texture->GetValue())) : nullptr;
+        return texture ? VYRQuery<VYRIPLMDmtDocument>(std::get<VYRBaseUnknown_var>(texture->GetValue()))
+                       : nullptr;
     }
     std::string FileIn(const char* slot) const { return DocumentIn(slot) ? DocumentIn(slot)->GetPath() : ""; }
     std::string GroupsIn(const char* slot) const {
         return std::get<std::string>(VYRFindParameter(Phenomenon(slot), "group_names")->GetValue());
     }
     /// What the renderer is given.
-    QImage PictureIn(const char* slot) const { return VYRFindParameter(Phenomenon(slot), "tex")->GetImage()->Native(); }
+    QImage PictureIn(const char* slot) const {
+        return VYRFindParameter(Phenomenon(slot), "tex")->GetImage()->Native();
+    }
 
     VYRIPlasticMaterial* m_material = nullptr;
 };

@@ -126,9 +126,9 @@ RsvgHandle* Load(const QByteArray& content) {
 
 QByteArray Draw(RsvgHandle* drawing, QSizeF size, const Answer& answer) {
     QByteArray pixels(qsizetype{4} * answer.width * answer.height, 0);
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            answer.width, answer.height, 4 * answer.width);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, answer.width, answer.height,
+        4 * answer.width);
     cairo_t* canvas = cairo_create(surface);
     cairo_scale(canvas, answer.width / size.width(), answer.height / size.height());
     const RsvgRectangle viewport{0, 0, size.width(), size.height()};

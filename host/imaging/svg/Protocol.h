@@ -27,7 +27,9 @@ struct Answer {
     Outline outline;
 };
 
-inline QDataStream& operator<<(QDataStream& out, const Request& r) { return out << r.path << r.groups << r.dpi; }
+inline QDataStream& operator<<(QDataStream& out, const Request& r) {
+    return out << r.path << r.groups << r.dpi;
+}
 inline QDataStream& operator>>(QDataStream& in, Request& r) { return in >> r.path >> r.groups >> r.dpi; }
 inline QDataStream& operator<<(QDataStream& out, const Answer& a) {
     return out << a.width << a.height << a.dpi << a.outline;

@@ -97,7 +97,9 @@ void VYRVidCtlButton::SetIcon(const VYRString& iconName) {
     NativeAs<QAbstractButton>()->setIcon(IconNamed(iconName));
 }
 
-void VYRVidCtlButton::SetImage(const VYRPixelImage* image) { NativeAs<QAbstractButton>()->setIcon(ToQt(image)); }
+void VYRVidCtlButton::SetImage(const VYRPixelImage* image) {
+    NativeAs<QAbstractButton>()->setIcon(ToQt(image));
+}
 
 void VYRVidCtlButton::SetBackgroundColor(VYRRgba color) {
     if (auto* button = dynamic_cast<ToolButton*>(Native())) {

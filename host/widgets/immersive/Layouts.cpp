@@ -73,7 +73,9 @@ void VYRVidLayGrid::SetColumnWeights(std::initializer_list<int> weights) {
         m_grid->setColumnStretch(column++, weight);
 }
 
-void VYRVidLayGrid::SetColumnMinimumWidth(int column, int width) { m_grid->setColumnMinimumWidth(column, width); }
+void VYRVidLayGrid::SetColumnMinimumWidth(int column, int width) {
+    m_grid->setColumnMinimumWidth(column, width);
+}
 
 void VYRVidLayGrid::SetColor(VYRRgba color) { NativeAs<Tinted>()->color = ToQt(color); }
 

@@ -19,7 +19,8 @@ template <class T> T PropertyOf(const VYRBaseUnknown* item, const VYRString& nam
 
 } // namespace
 
-VYRVidCtl::VYRVidCtl(VYRCommand* father, VYRString name) : VYRVidWidget(father, std::move(name), new QWidget) {}
+VYRVidCtl::VYRVidCtl(VYRCommand* father, VYRString name)
+    : VYRVidWidget(father, std::move(name), new QWidget) {}
 
 VYRVidCtlListView::VYRVidCtlListView(VYRCommand* father, VYRString name, const VYRString& styleFile,
                                      const VYRString& dataTemplate)

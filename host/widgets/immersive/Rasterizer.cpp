@@ -24,7 +24,8 @@ void Fill(QTreeWidgetItem* item, const VYRPrtVisibilityNode& node) {
 }
 
 VYRPrtVisibilityNode Read(const QTreeWidgetItem* item) {
-    VYRPrtVisibilityNode node{item->text(0).toStdString(), !item->parent() || item->checkState(0) == Qt::Checked};
+    VYRPrtVisibilityNode node{item->text(0).toStdString(),
+                              !item->parent() || item->checkState(0) == Qt::Checked};
     for (int i = 0; i < item->childCount(); ++i)
         node.children.push_back(Read(item->child(i)));
     return node;
@@ -74,6 +75,7 @@ void Rasterizer::Rasterize() {
     const auto image = VYRRbaImageServices::CreatePixelImageFromFullPath(m_path, how);
     m_picture->setPixmap(ToQt(VYRRbaImageServices::ComputeIconImage(image, kPictureSide)));
     const VYRSize size = image ? image->GetSize() : VYRSize();
-    m_size->setText(ToQt(VYRMsgCatalog::BuildMessage("VYRVidControls", image ? "PictureSize" : "NoPicture",
-                                                     {std::to_string(size.width), std::to_string(size.height)})));
+    m_size->setText(
+        ToQt(VYRMsgCatalog::BuildMessage("VYRVidControls", image ? "PictureSize" : "NoPicture",
+                                         {std::to_string(size.width), std::to_string(size.height)})));
 }

@@ -1,0 +1,126 @@
+#include "bench/Figure.h"
+#include "host/core/System.h"
+#include "host/frame/CommandHeader.h"
+#include "host/frame/Frame.h"
+#include "host/model/Shaders.h"
+#include "workbench/Samples.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDateTime>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* kSlots[] = {"diffuse_color",
+                                  "specular_color",
+                                  "specular_glossiness",
+                                  "specular_anisotropy_direction",
+                                  "transparency",
+                                  "ambient_occlusion",
+                                  "clarity",
+                                  "normal",
+                                  "height",
+                                  "opacity",
+                                  "emissive_color"};
+
+/// One PNG file for each slot, written once.
+const QStringList& Maps() {
+    static const QTemporaryDir folder;
+    static const QStringList files = [] {
+        const QString first = folder.filePath("wood.png");
+        QImage(VYRGetDataPath("samples/wood_diffuse_color.png").c_str())
+            .scaled(2048, 2048, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(first);
+        QStringList copies;
+        for (const char* slot : kSlots)
+            QFile::copy(first, copies.emplace_back(folder.filePath(QString("wood_%1.png").arg(slot))));
+        return copies;
+    }();
+    return files;
+}
+
+/// A file of another date is new to the host's cache.
+QList<QUrl> UnseenMaps() {
+    static qint64 date = 0;
+    QList<QUrl> urls;
+    for (const QString& path : Maps()) {
+        if (QFile file(path); file.open(QIODevice::ReadOnly))
+            file.setFileTime(QDateTime::fromSecsSinceEpoch(++date), QFile::FileModificationTime);
+        urls.append(QUrl::fromLocalFile(path));
+    }
+    return urls;
+}
+
+void Settle() {
+    for (int turn = 0; turn < 4; ++turn)
+        QApplication::processEvents();
+}
+
+void Click(QWidget* mainWindow, const char* dialog, const char* button) {
+    const auto* found = mainWindow->findChild<QWidget*>(dialog);
+    if (!found)
+        throw std::runtime_error(std::string(dialog) + " did not open");
+    found->findChild<QAbstractButton*>(button)->click();
+    Settle();
+}
+
+void Drop(QWidget* window, const QList<QUrl>& files) {
+    QMimeData data;
+    data.setUrls(files);
+    QDragEnterEvent enter({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(window, &enter);
+    QApplication::sendEvent(window, &drop);
+    Settle();
+}
+
+void DropAndAccept(benchmark::State& state) {
+    const std::vector<Sample> samples = CreateSamples();
+    const Sample& sample = *std::ranges::find(samples, "Blue satin (MPM)", &Sample::name);
+    const VYRApplicationFrame frame;
+    VYRFrmContext::GetContext()->SetWorkbenchName("VYRMRCWorkbench");
+    frame.GetMainWindow()->SetVisible(true);
+    QWidget* window = frame.GetMainWindow()->Native();
+    VYRCommandHeader edition("Edition", "VYRMatEditorCmd");
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        edition.SetArgument(sample.material);
+        edition.StartCommand();
+        Settle();
+        const QList<QUrl> files = UnseenMaps();
+        state.ResumeTiming();
+
+        Drop(window, files);
+        Click(window, "MatChoicePanel", "OK");
+
+        state.PauseTiming();
+        const auto shader = VYRQuery<VYRIRenderingMaterial>(sample.material)->GetShader();
+        for (const char* slot : kSlots)
+            if (!VYRFindParameter(shader, std::string("default_slot_") + slot)->GetConnectedShader())
+                throw std::runtime_error("not every map was connected");
+        Click(window, "MaterialEditor", "Cancel");
+        state.ResumeTiming();
+    }
+}
+
+void DecodeEachOnce(benchmark::State& state) {
+    const QStringList& files = Maps();
+    for (auto _ : state)
+        for (const QString& file : files)
+            if (QImage(file).isNull())
+                throw std::runtime_error("a map cannot be read");
+}
+
+const bool kAdded = AddFigure({.name = "Eleven 2048 x 2048 maps dropped and OK, to decoding each",
+                               .measured = Timed(DropAndAccept),
+                               .reference = Timed(DecodeEachOnce),
+                               .target = 1.3});
+
+} // namespace
