@@ -31,6 +31,8 @@ bool Dialog::IsDroppable(const VYRUnicodeString& path) {
 void Dialog::BuildDiffuseSlot(VYRVidLayGrid& grid) {
     constexpr Cell kCell{1, 0};
     AddChannel(grid, kCell, m_maps.mapSlots.front(), "DiffuseTexture", "DiffuseReset");
+    // Narrower, the window would have no room for its title.
+    grid.SetColumnMinimumWidth(kCell.column, 200);
     AddHighlight(grid, kCell, m_channels.front(), "DiffuseHighlight");
     AddAnalyseNotificationCB(m_channels.front().button, VYRVidCtlButton::DoubleClick,
                              {this, &Dialog::DiffuseApplyCB});
