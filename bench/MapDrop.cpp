@@ -1,9 +1,6 @@
 #include "bench/Figure.h"
+#include "bench/Session.h"
 #include "host/core/System.h"
-#include "host/frame/CommandHeader.h"
-#include "host/frame/Frame.h"
-#include "host/model/Shaders.h"
-#include "workbench/Samples.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -57,19 +54,6 @@ QList<QUrl> UnseenMaps() {
     return urls;
 }
 
-void Settle() {
-    for (int turn = 0; turn < 4; ++turn)
-        QApplication::processEvents();
-}
-
-void Click(QWidget* mainWindow, const char* dialog, const char* button) {
-    const auto* found = mainWindow->findChild<QWidget*>(dialog);
-    if (!found)
-        throw std::runtime_error(std::string(dialog) + " did not open");
-    found->findChild<QAbstractButton*>(button)->click();
-    Settle();
-}
-
 void Drop(QWidget* window, const QList<QUrl>& files) {
     QMimeData data;
     data.setUrls(files);
@@ -77,35 +61,31 @@ void Drop(QWidget* window, const QList<QUrl>& files) {
     QDropEvent drop({}, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(window, &enter);
     QApplication::sendEvent(window, &drop);
-    Settle();
+    Session::Settle();
 }
 
 void DropAndAccept(benchmark::State& state) {
-    const std::vector<Sample> samples = CreateSamples();
-    const Sample& sample = *std::ranges::find(samples, "Blue satin (MPM)", &Sample::name);
-    const VYRApplicationFrame frame;
+    Session session;
+    const Sample& sample = session.SampleNamed("Blue satin");
     VYRFrmContext::GetContext()->SetWorkbenchName("VYRMRCWorkbench");
-    frame.GetMainWindow()->SetVisible(true);
-    QWidget* window = frame.GetMainWindow()->Native();
-    VYRCommandHeader edition("Edition", "VYRMatEditorCmd");
+    QWidget* window = Session::Find("MainWindow");
 
     for (auto _ : state) {
         state.PauseTiming();
-        edition.SetArgument(sample.material);
-        edition.StartCommand();
-        Settle();
+        session.Edit(sample);
         const QList<QUrl> files = UnseenMaps();
         state.ResumeTiming();
 
         Drop(window, files);
-        Click(window, "MatChoicePanel", "OK");
+        Session::Find("MatChoicePanel")->findChild<QAbstractButton*>("OK")->click();
+        Session::Settle();
 
         state.PauseTiming();
         const auto shader = VYRQuery<VYRIRenderingMaterial>(sample.material)->GetShader();
         for (const char* slot : kSlots)
             if (!VYRFindParameter(shader, std::string("default_slot_") + slot)->GetConnectedShader())
                 throw std::runtime_error("not every map was connected");
-        Click(window, "MaterialEditor", "Cancel");
+        Session::Click("Cancel");
         state.ResumeTiming();
     }
 }
@@ -118,7 +98,7 @@ void DecodeEachOnce(benchmark::State& state) {
                 throw std::runtime_error("a map cannot be read");
 }
 
-const bool kAdded = AddFigure({.name = "Eleven 2048 x 2048 maps dropped and OK, to decoding each",
+const bool kAdded = AddFigure({.name = "dropping eleven 2048 x 2048 maps and OK",
                                .measured = Timed(DropAndAccept),
                                .reference = Timed(DecodeEachOnce),
                                .target = 1.3});

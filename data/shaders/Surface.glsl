@@ -149,7 +149,7 @@ void main() {
     const float kStep = 1.0 / 400;
     vec2 ahead = vec2(Brightness(texture(mapHeight, uv + vec2(kStep, 0)).rgb),
                       Brightness(texture(mapHeight, uv + vec2(0, kStep)).rgb));
-    tilt += (Brightness(texture(mapHeight, uv).rgb) - ahead) * (6 * bump * covered);
+    tilt += (Brightness(texture(mapHeight, uv).rgb) - ahead) * (12 * bump * covered);
 #endif
     n = normalize(n + Tangents(n, uv) * tilt);
 #endif

@@ -9,10 +9,10 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 
 namespace {
 
@@ -25,6 +25,21 @@ struct SelectorBox : VYRBaseUnknown {
     VYRWeak<VYRWidget> widget;
 };
 
+/// It hears Escape only when no popup or dialog has taken the key, which a shortcut would not wait for.
+class Page : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void()> onEscape;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape)
+            onEscape();
+        else
+            QWidget::keyPressEvent(event);
+    }
+};
+
 /// The boxes above an OK and a Cancel button, at the right of the main window.
 class Dock : public VYRWidget {
 public:
@@ -33,20 +48,20 @@ public:
     Dock(VYRCommand* father, const VYRListPtrVYRBaseUnknown& boxes)
         : VYRWidget(father, "MaterialEditor", new QDockWidget(ToQt(Text("Title")), MainWindow()->Native())) {
         auto* dock = NativeAs<QDockWidget>();
-        auto* page = new QWidget(dock);
+        auto* page = new Page(dock);
         auto* column = new QVBoxLayout(page);
         column->setContentsMargins(4, 0, 6, 6);
         for (const auto& element : boxes)
             if (const auto box = VYRQuery<SelectorBox>(element); box && box->widget)
                 column->addWidget(Scrolling(*box, page), 1);
         column->addWidget(Buttons(page));
-        new QShortcut(
-            Qt::Key_Escape, dock, [this] { Emit(Reject); }, Qt::WidgetWithChildrenShortcut);
+        page->onEscape = [this] { Emit(Reject); };
 
         dock->setFeatures(QDockWidget::NoDockWidgetFeatures);
         dock->setWidget(page);
         static_cast<QMainWindow*>(MainWindow()->Native())->addDockWidget(Qt::RightDockWidgetArea, dock);
         dock->show();
+        page->setFocus();
     }
 
 private:
@@ -56,6 +71,7 @@ private:
         auto* area = new QScrollArea(parent);
         area->setObjectName(ToQt(box.title));
         area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
         area->setMinimumWidth(kComfortableWidth);
         area->setWidgetResizable(true);
         area->setWidget(Adopt(box.widget));

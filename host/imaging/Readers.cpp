@@ -15,7 +15,8 @@
 namespace imaging {
 namespace {
 
-constexpr qsizetype kCacheBytes = 256 << 20;
+/// Room for a map of 4096 x 4096 on every slot of a material, which are all read at each redraw.
+constexpr qsizetype kCacheBytes = 768 << 20;
 /// What a failure weighs in the cache, which remembers it so that it is traced once.
 constexpr qsizetype kLeastCost = 64 << 10;
 constexpr int kMostDrawingMilliseconds = 10'000;

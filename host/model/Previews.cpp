@@ -54,7 +54,7 @@ VYRShading ShadingOf(const VYRIRshShader* shader) {
     shading.opacity = slots.Number("opacity", Opacity, 1);
     // A constant normal or height is no relief; only their maps show.
     slots.Vector("normal", Normal);
-    shading.bump = slots.Number("height", Height, 0.5f);
+    shading.bump = slots.Number("height", Height, 0.25f);
     return shading;
 }
 

@@ -181,7 +181,7 @@ void GlDevice::Collect() {
     m_textures.remove_if([&](const Texture& texture) {
         const bool isKept = !texture.source.isDetached() && bytes <= kTextureBytes;
         if (isKept)
-            bytes += texture.source.sizeInBytes();
+            bytes += std::min(texture.source.sizeInBytes(), qsizetype{4} * kLargestTexture * kLargestTexture);
         else
             glDeleteTextures(1, &texture.id);
         return !isKept;

@@ -56,7 +56,7 @@ void VYRWidget::SetTooltip(const VYRTooltip& tooltip) {
                    Escaped(tooltip.longHelp) + "</p>";
     if (VYRUnicodeString path;
         !tooltip.image.empty() && Succeeded(VYRRbaImageServices::RetrieveIconPath(tooltip.image, path)))
-        html += QString("<img width=%1 height=%2 src=\"%3\">")
+        html += QString("<p><img width=%1 height=%2 src=\"%3\"></p>")
                     .arg(tooltip.imageSize.width)
                     .arg(tooltip.imageSize.height)
                     .arg(Escaped(path));

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -119,6 +121,19 @@ TEST_F(EditionPanelTest, TextTypedButNotEnteredIsNotWrittenByCancel) {
     Settle();
     EXPECT_FALSE(Lookup("RenderingImmPanel"));
     EXPECT_EQ(material->GetAmbientCoefficient(), 0.25);
+}
+
+TEST_F(EditionPanelTest, EscapeInAColorPickerClosesOnlyThePicker) {
+    Edit(SampleNamed("Red"));
+    Click("DiffuseColor");
+    const QWidget* picker = Find("DiffuseColorPicker");
+    EXPECT_TRUE(picker->screen()->geometry().contains(picker->window()->geometry()));
+    QTest::keyClick(Find<QLineEdit>("DiffuseColorPicker"), Qt::Key_Escape);
+    Settle();
+    EXPECT_FALSE(IsShown("DiffuseColorPicker"));
+    Click("DiffuseColor");
+    PickColor(Qt::blue);
+    EXPECT_EQ(SampleNamed("Red").material->GetDiffuseColor(), (VYRColor{0, 0, 1}));
 }
 
 TEST_F(EditionPanelTest, SeparatorAndUncreatableShaderChangeNothing) {

@@ -137,8 +137,9 @@ void HostTest::Drag(const QString& path, int position) {
     Settle();
 }
 
-void HostTest::Choose(const QString& path, int line) {
-    auto* combo = Usable<QComboBox>(path);
+void HostTest::Choose(const QString& path, int line) { ChooseIn(Usable<QComboBox>(path), line); }
+
+void HostTest::ChooseIn(QComboBox* combo, int line) {
     combo->showPopup();
     combo->view()->setCurrentIndex(combo->model()->index(line, 0));
     QTest::keyClick(combo->view(), Qt::Key_Return);

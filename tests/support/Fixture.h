@@ -13,6 +13,8 @@
 
 #include <list>
 
+class QComboBox;
+
 /// The edition panel's combo of material types. The basic editor inside it has one of the same name.
 inline constexpr const char* kPanelTypeCombo = "TypeCombo";
 
@@ -59,6 +61,7 @@ public:
     static void Drag(const QString& path, int position);
     static void Choose(const QString& path, int line);
     static void Choose(const QString& path, const QString& lineText);
+    static void ChooseIn(QComboBox* combo, int line);
     /// Answers the open colour chooser, and the open file dialog.
     static void PickColor(const QColor& color);
     static void PickFile(const std::string& file);

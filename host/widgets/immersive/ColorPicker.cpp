@@ -33,6 +33,7 @@ protected:
         ShowColors();
         m_dialog->show();
         m_revert->show();
+        updateGeometry();
     }
 
 private:

@@ -111,6 +111,7 @@ VYRVidLayScrollable::VYRVidLayScrollable(VYRCommand* father, VYRString name)
     box->addStretch();
     SetPlace(box);
     area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(page);
 }
@@ -166,13 +167,12 @@ void VYRVidCtlPopup::SetVisible(bool visible) {
     m_window->setVisible(visible);
     if (!visible)
         return;
-    // Beside the cell; where the screen ends there, on the other side, so that the cell stays in sight.
+    // The content may have been built only now, as it was shown.
     m_window->layout()->activate();
     const QRect screen = Native()->screen()->availableGeometry();
     const QPoint mark = Native()->mapToGlobal(QPoint());
     QRect place(mark + QPoint(m_offset.width, m_offset.height), m_window->size());
-    if (place.right() > screen.right())
-        place.moveRight(mark.x() - m_offset.height);
+    place.moveRight(std::min(place.right(), screen.right()));
     place.moveBottom(std::min(place.bottom(), screen.bottom()));
     m_window->move(std::max(place.left(), screen.left()), std::max(place.top(), screen.top()));
 }
