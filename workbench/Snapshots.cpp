@@ -118,6 +118,18 @@ void ShootImmersiveEdition(Photographer& camera) {
     camera.Click("CancelButton");
 }
 
+void ShootClassicEdition(Photographer& camera) {
+    constexpr std::pair<const char*, const char*> kEditions[] = {
+        {"Red plastic", "classic-basic"}, {"Marble", "classic-marble"},   {"Chessboard", "classic-chessboard"},
+        {"Car paint", "classic-car-paint"}, {"Glazed tiles", "classic-real-time"},
+    };
+    for (const auto& [sample, file] : kEditions) {
+        camera.Open(sample, "LiveEditMaterial");
+        camera.Shoot("VYRRmaRenderingMaterialDialog", file);
+        camera.Click("Cancel");
+    }
+}
+
 void ShootMapDialogs(Workbench& workbench, Photographer& camera) {
     workbench.SetWorkbenchName("SceneWorkbench");
     camera.Open("Blue satin", "EditMaterialMenu");
@@ -146,6 +158,7 @@ bool WriteSnapshots(Workbench& workbench, const QString& folder) {
     ShootThumbnails(workbench, camera);
     camera.Shoot("MainWindow", "main-window");
     ShootImmersiveEdition(camera);
+    ShootClassicEdition(camera);
     ShootMapDialogs(workbench, camera);
     return camera.AllWritten();
 }

@@ -26,11 +26,14 @@ struct Command {
     /// Null for a header that only other commands start.
     const char* menuText = nullptr;
     const char* shortcut = "";
+    /// Whether the command edits a material picked by itself, rather than the object that it covers.
+    bool picksMaterial = false;
 };
 
 constexpr Command kCommands[] = {
     {"EditMaterialMenu", "VYRRmaEditMaterial", "&Edit material", "Ctrl+E"},
     {"EditMaterialInPanel", "VYRRmaEditMaterialDomainCmd", "Edit in a floating &panel", "Ctrl+P"},
+    {"LiveEditMaterial", "VYRRmaRenderingMaterialEditCmd", "Edit in the &classic dialog", "Ctrl+L", true},
     {"ImmersiveEditMaterial", "VYRMatEditorCmd"},
     {"ChangeMaterialMap", "VYRRmaChangeMaterialMapCmd"},
 };
@@ -200,7 +203,11 @@ void Workbench::FeedSelection(VYRBaseUnknown* path) {
 
 void Workbench::Start(std::string_view headerName) {
     // An edition replaces or empties the selection set, while the list still shows the sample.
-    FeedSelection(Selected().path);
+    const auto command = std::ranges::find(kCommands, headerName, &Command::header);
+    if (command != std::end(kCommands) && command->picksMaterial && Selected().material)
+        FeedSelection(VYRMake<VYRPathElement>(Selected().material->GetImpl()));
+    else
+        FeedSelection(Selected().path);
     VYRCommandHeader* header = VYRCommandHeader::GetHeaderFromList(headerName);
     header->SetArgument(Selected().material);
     header->StartCommand();

@@ -1,5 +1,8 @@
 // Everything that the host can create by name, registered as the library is loaded.
 
+#include "classic/MaterialEditorDialog.h"
+#include "classic/RenderingMaterialDefinitionFrame.h"
+#include "classic/RenderingMaterialEditCmd.h"
 #include "common/Module.h"
 #include "host/core/Dictionary.h"
 
@@ -26,6 +29,7 @@
     FACTORY(VYRRmaEditMaterial) \
     FACTORY(VYRRmaEditMaterialDomainCmd) \
     FACTORY(VYRRmaChangeMaterialMapCmd) \
+    FACTORY(VYRRmaRenderingMaterialEditCmd) \
     FACTORY(VYRRmaDroppedFileWidgetSYPMetaClassBuilder) \
     ADAPTER(BOA, VYRIMatDropOnEditor, VYRRmaMatDropOnEditor) \
     ADAPTER(BOA, VYRISYPIntrospectable, VYRRmaDroppedFileWidgetSYPIntro) \
@@ -42,7 +46,9 @@
     ADAPTER(TIE, VYRIMaterialDomainAuthoring, VYRRmaRenderingDomainAuthoring) \
     ADAPTER(BOA, VYRIRmaMaterialMenu, VYRRmaMaterialMenu) \
     ADAPTER(TIE, VYRIIcon, VYRRmaRenderingFeatureIcon) \
-    ADAPTER(TIE, VYRIRmaGraphicMaterial, VYRRmaGraphicMaterialImpl)
+    ADAPTER(TIE, VYRIRmaGraphicMaterial, VYRRmaGraphicMaterialImpl) \
+    ADAPTER(TIE, VYRIRshShaderEditorDialog, VYRRmaMaterialEditorDialog) \
+    ADAPTER(TIE, VYRIMatFeaturePropEditFrame, VYRRmaRenderingMaterialDefinitionFrame)
 // clang-format on
 
 namespace {

@@ -1,0 +1,246 @@
+#include "common/Shaders.h"
+#include "host/core/Catalogs.h"
+#include "host/widgets/dialog/Dialog.h"
+#include "support/Fixture.h"
+
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+constexpr const char* kDialog = "VYRRmaRenderingMaterialDialog";
+constexpr const char* kTypeCombo = "typeCombo";
+
+class MaterialDialogTest : public HostTest {
+public:
+    MaterialDialogTest() { m_headers.emplace_back("LiveEditMaterial", "VYRRmaRenderingMaterialEditCmd"); }
+
+    /// Opens the classic dialog on the sample's material, as when it is picked in the tree.
+    VYRIPlasticMaterial* OpenDialog(const Sample& sample) {
+        Select(VYRMake<VYRPathElement>(sample.material->GetImpl()));
+        Start("VYRRmaRenderingMaterialEditCmd");
+        return sample.material;
+    }
+    static QComboBox* TypeCombo() { return Find<QComboBox>(kTypeCombo); }
+    static void ChooseDefinition(const QString& text) { Choose(kTypeCombo, text); }
+
+    /// Opens the sample, does `changes`, and expects Cancel to undo them all, to single precision.
+    void ExpectCancelUndoes(const Sample& sample, const std::function<void()>& changes) {
+        const MaterialState before = StateOf(sample.material, 6);
+        OpenDialog(sample);
+        changes();
+        EXPECT_NE(StateOf(sample.material, 6), before);
+        Click("Cancel");
+        EXPECT_FALSE(IsShown(kDialog));
+        EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+    }
+
+    /// Counts the notifications of one class on an object.
+    void Count(const VYRBaseUnknown* object, const char* className, int& count) {
+        m_listener.AddCallback(
+            VYRQuery<VYRIModelEvents>(object)->GetDispatcher(), VYRNotificationDispatcher::GetConnexion(),
+            [className, &count](const VYRNotification& n) { count += n.IsAKindOf(className); });
+    }
+
+    VYREventSubscriber m_listener;
+};
+
+/// The ramp of a procedural material puts its cursors in order as it opens.
+MaterialState WithoutCursorPositions(MaterialState state) {
+    std::erase_if(state, [](const auto& entry) { return entry.first.ends_with(".position"); });
+    return state;
+}
+
+} // namespace
+
+TEST_F(MaterialDialogTest, OpeningAndOkChangeNothingOnAnySample) {
+    for (const Sample& sample : m_samples) {
+        if (!sample.material)
+            continue;
+        SCOPED_TRACE(sample.name);
+        const MaterialState before = WithoutCursorPositions(StateOf(sample.material));
+        OpenDialog(sample);
+        ASSERT_TRUE(IsShown(kDialog));
+        EXPECT_EQ(Find(kDialog)->windowTitle().toStdString(), sample.name);
+        Click("OK");
+        EXPECT_FALSE(IsShown(kDialog));
+        EXPECT_EQ(Differences(before, WithoutCursorPositions(StateOf(sample.material))), "");
+    }
+}
+
+TEST_F(MaterialDialogTest, CancelGivesBackTheMaterialAfterItsDefinitionChangedBackAndForth) {
+    SetEnv("VYRRndExtendedMaterials", "");
+    ExpectCancelUndoes(SampleNamed("Bricks"), [] {
+        Drag("luminositySlider", 90);
+        for (const char* definition : {"Procedural", "Plastic", "Custom", "Complex", "Basic"})
+            ChooseDefinition(definition);
+    });
+    ExpectCancelUndoes(SampleNamed("Marble"), [] {
+        Choose("textTypeCmbLabel", "Rock");
+        for (const char* definition : {"Basic", "Procedural", "Complex", "Procedural"})
+            ChooseDefinition(definition);
+    });
+    ExpectCancelUndoes(SampleNamed("Car paint"), [] {
+        for (const char* definition : {"Basic", "Custom"})
+            ChooseDefinition(definition);
+    });
+    ExpectCancelUndoes(SampleNamed("Blue satin"), [] {
+        for (const char* definition : {"Basic", "Complex"})
+            ChooseDefinition(definition);
+    });
+}
+
+TEST_F(MaterialDialogTest, EachDefinitionShowsItsOwnEditor) {
+    SetEnv("VYRRndExtendedMaterials", "");
+    int begins = 0, ends = 0;
+    const Sample& sample = SampleNamed("Red");
+    Count(sample.material, VYRRbaBeginShaderModifyNotification::ClassName(), begins);
+    Count(sample.material, VYRRbaEndShaderModifyNotification::ClassName(), ends);
+    OpenDialog(sample);
+    EXPECT_TRUE(IsShown("VYRRmaRenderingLightingFrame") && IsShown("VYRRmaRenderingTextureFrame"));
+    ChooseDefinition("Procedural");
+    EXPECT_TRUE(IsShown("VYRRmaText3DFrm"));
+    EXPECT_EQ(sample.material->GetMaterialType(), VYRMaterialType::Marble);
+    ChooseDefinition("Custom");
+    EXPECT_TRUE(IsShown("VYRRmaShaderExtFrm"));
+    EXPECT_EQ(sample.material->GetMaterialType(), VYRMaterialType::RealTimeShader);
+    ChooseDefinition("Complex");
+    EXPECT_EQ(FirstShaderOf(sample.material)->GetName(), "mia_phen_material");
+    EXPECT_FALSE(IsShown("VYRRmaShaderExtFrm"));
+    EXPECT_EQ(begins, 3);
+    EXPECT_EQ(ends, 3);
+    Click("OK");
+    EXPECT_TRUE(FirstShaderOf(sample.material)) << "OK keeps the new definition";
+}
+
+TEST_F(MaterialDialogTest, UncreatableShaderLeavesAWorkingBasicEditor) {
+    SetEnv("VYRRndExtendedMaterials", "");
+    SetSetting("RenderingOptionsSettings", "DisabledShaders", "vyr_plastic");
+    for (const char* name : {"Bricks", "Marble"}) {
+        SCOPED_TRACE(name);
+        const Sample& sample = SampleNamed(name);
+        const MaterialState before = StateOf(sample.material, 6);
+        const bool wasBasic = sample.material->GetMaterialType() <= VYRMaterialType::Textured;
+        int begins = 0, ends = 0;
+        Count(sample.material, VYRRbaBeginShaderModifyNotification::ClassName(), begins);
+        Count(sample.material, VYRRbaEndShaderModifyNotification::ClassName(), ends);
+        m_messages.clear();
+        OpenDialog(sample);
+        ChooseDefinition("Plastic");
+        EXPECT_EQ(m_messages.size(), 1u);
+        EXPECT_EQ(TypeCombo()->currentText(), "Basic Material");
+        EXPECT_FALSE(FirstShaderOf(sample.material));
+        EXPECT_EQ(sample.material->GetMaterialType(), wasBasic ? VYRMaterialType::Textured : VYRMaterialType::Basic);
+        if (wasBasic)
+            EXPECT_TRUE(sample.material->GetTextureImage()) << "the texture stays";
+        EXPECT_EQ(begins, ends);
+
+        Drag("luminositySlider", 5);
+        EXPECT_NE(StateOf(sample.material, 6), before) << "the editor works";
+        Click("Cancel");
+        EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+    }
+}
+
+TEST_F(MaterialDialogTest, SeparatorsChangeNothing) {
+    SetEnv("VYRRndExtendedMaterials", "");
+    const Sample& sample = SampleNamed("Bricks");
+    const MaterialState before = StateOf(sample.material);
+    OpenDialog(sample);
+    const int current = TypeCombo()->currentIndex();
+    for (int line = 0; line < TypeCombo()->count(); ++line)
+        if (TypeCombo()->itemText(line).startsWith("---")) {
+            Choose(kTypeCombo, line);
+            EXPECT_EQ(TypeCombo()->currentIndex(), current);
+        }
+    EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+    Click("Cancel");
+}
+
+TEST_F(MaterialDialogTest, ProceduralAndCustomDefinitionsAreOfferedToExtendedMaterialsOrTheirOwn) {
+    struct Case {
+        const char* sample;
+        bool extended, offered;
+    };
+    for (const auto& [sample, extended, offered] :
+         {Case{"Bricks", false, false}, Case{"Marble", false, true}, Case{"Bricks", true, true}}) {
+        SCOPED_TRACE(sample + std::string(extended ? " extended" : ""));
+        SetEnv("VYRRndExtendedMaterials", extended ? "" : nullptr);
+        OpenDialog(SampleNamed(sample));
+        for (const char* line : {"Procedural Texture", "Custom Shader"})
+            EXPECT_EQ(TypeCombo()->findText(line) >= 0, offered) << line;
+        Click("Cancel");
+    }
+}
+
+TEST_F(MaterialDialogTest, RealTimeShaderMaterialKeepsItsDefinition) {
+    OpenDialog(SampleNamed("Glazed tiles"));
+    EXPECT_FALSE(TypeCombo()->isEnabled());
+    EXPECT_EQ(TypeCombo()->currentText(), "Custom Shader");
+    EXPECT_TRUE(IsShown("VYRRmaShaderExtFrm"));
+    Click("Cancel");
+}
+
+TEST_F(MaterialDialogTest, MaterialWhoseShaderIsNoListedFamilySelectsNoLine) {
+    OpenDialog(SampleNamed("Blue satin"));
+    EXPECT_EQ(TypeCombo()->currentIndex(), -1);
+    Click("Cancel");
+}
+
+TEST_F(MaterialDialogTest, EachEditionFindsOutAnewWhetherItBeganWithAShader) {
+    const Sample& sample = SampleNamed("Blue satin");
+    OpenDialog(sample);
+    ChooseDefinition("Basic");
+    Click("OK");
+    ASSERT_FALSE(FirstShaderOf(sample.material));
+    ExpectCancelUndoes(sample, [] { ChooseDefinition("Complex"); });
+    EXPECT_FALSE(FirstShaderOf(sample.material));
+}
+
+TEST_F(MaterialDialogTest, CancelLeavesAnUnresolvedImageLinkAsItIs) {
+    VYROmbLifeCycleRootsBag bag;
+    bag.InsertRoot(SampleNamed("Bricks").material->GetTextureImage());
+    bag.RemoveAll();
+    ExpectCancelUndoes(SampleNamed("Bricks"), [] { Drag("luminositySlider", 10); });
+    EXPECT_EQ(SampleNamed("Bricks").material->GetTextureImageStatus(), VYRLinkStatus::Unresolved);
+}
+
+TEST_F(MaterialDialogTest, ClosingTheWindowDiscardsLikeCancel) {
+    const Sample& sample = SampleNamed("Red");
+    const MaterialState before = StateOf(sample.material, 6);
+    OpenDialog(sample);
+    Drag("luminositySlider", 90);
+    Close(kDialog);
+    EXPECT_FALSE(IsShown(kDialog));
+    EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+}
+
+TEST_F(MaterialDialogTest, OkRefreshesTheMaterialInTheSession) {
+    int refreshes = 0;
+    Count(SampleNamed("Marble").reference, VYRMaterialRefreshed::ClassName(), refreshes);
+    OpenDialog(SampleNamed("Marble"));
+    Click("OK");
+    EXPECT_EQ(refreshes, 1);
+}
+
+TEST_F(MaterialDialogTest, CommandFindsTheMaterialOfADomainAndEndsAtOnceWithoutOne) {
+    Select(VYRMake<VYRPathElement>(VYRQuery<VYRIMaterialDomainContent>(SampleNamed("Vein").material)->GetOwner()));
+    Start("VYRRmaRenderingMaterialEditCmd");
+    EXPECT_EQ(Find(kDialog)->windowTitle(), "Vein");
+    Click("Cancel");
+
+    Select(SampleNamed("Object without material").path);
+    Start("VYRRmaRenderingMaterialEditCmd");
+    EXPECT_FALSE(IsShown(kDialog));
+    m_editor.GetCSO()->Empty();
+    Start("VYRRmaRenderingMaterialEditCmd");
+    EXPECT_FALSE(IsShown(kDialog));
+}
+
+TEST_F(MaterialDialogTest, EditMaterialOpensTheDialogForProceduralAndShaderFileMaterials) {
+    for (const char* name : {"Chessboard", "Car paint", "Glazed tiles"}) {
+        Edit(SampleNamed(name));
+        EXPECT_TRUE(IsShown(kDialog)) << name;
+        Click("Cancel");
+    }
+}
