@@ -120,8 +120,9 @@ void ShootImmersiveEdition(Photographer& camera) {
 
 void ShootClassicEdition(Photographer& camera) {
     constexpr std::pair<const char*, const char*> kEditions[] = {
-        {"Red plastic", "classic-basic"}, {"Marble", "classic-marble"},   {"Chessboard", "classic-chessboard"},
-        {"Car paint", "classic-car-paint"}, {"Glazed tiles", "classic-real-time"},
+        {"Red plastic", "classic-basic"},      {"Marble", "classic-marble"},
+        {"Chessboard", "classic-chessboard"},  {"Car paint", "classic-car-paint"},
+        {"Glazed tiles", "classic-real-time"},
     };
     for (const auto& [sample, file] : kEditions) {
         camera.Open(sample, "LiveEditMaterial");

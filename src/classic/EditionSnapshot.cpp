@@ -21,11 +21,11 @@ EditionShaderFile::EditionShaderFile(const VYRIOpenGLShaderMaterial& file)
     for (int i = 1; i <= file.GetColorCount(); ++i)
         m_colors.push_back({file.GetColorName(i), file.GetColorValue(i)});
     for (int i = 1; i <= file.GetRealTimeStringCount(); ++i)
-        m_realTimeMaps.push_back(
-            {file.GetRealTimeStringName(i), file.GetRealTimeStringValue(i), file.GetRealTimeStringDocument(i)});
+        m_realTimeMaps.push_back({file.GetRealTimeStringName(i), file.GetRealTimeStringValue(i),
+                                  file.GetRealTimeStringDocument(i)});
     for (int i = 1; i <= file.GetCarPaintStringCount(); ++i)
-        m_carPaintMaps.push_back(
-            {file.GetCarPaintStringName(i), file.GetCarPaintStringValue(i), file.GetCarPaintStringDocument(i)});
+        m_carPaintMaps.push_back({file.GetCarPaintStringName(i), file.GetCarPaintStringValue(i),
+                                  file.GetCarPaintStringDocument(i)});
 }
 
 void EditionShaderFile::WriteBack(VYRIOpenGLShaderMaterial& file) const {
@@ -58,7 +58,8 @@ bool EditionShaderFile::WriteNumbers(VYRIOpenGLShaderMaterial& file) const {
             written = true;
         }
     for (const auto& [name, value] : m_colors)
-        if (const int index = file.GetColorIndex(name); index > 0 && Differs(file.GetColorValue(index), value)) {
+        if (const int index = file.GetColorIndex(name);
+            index > 0 && Differs(file.GetColorValue(index), value)) {
             file.SetColorValue(index, value);
             written = true;
         }
@@ -69,8 +70,8 @@ bool EditionShaderFile::WriteMaps(VYRIOpenGLShaderMaterial& file) const {
     bool written = false;
     for (const auto& [name, path, document] : m_realTimeMaps) {
         const int index = RealTimeMapIndex(file, name);
-        if (index < 0 ||
-            (VYRIsSame(file.GetRealTimeStringDocument(index), document) && file.GetRealTimeStringValue(index) == path))
+        if (index < 0 || (VYRIsSame(file.GetRealTimeStringDocument(index), document) &&
+                          file.GetRealTimeStringValue(index) == path))
             continue;
         if (document || path.empty())
             file.SetRealTimeStringDocument(index, document);
@@ -80,8 +81,8 @@ bool EditionShaderFile::WriteMaps(VYRIOpenGLShaderMaterial& file) const {
     }
     for (const auto& [name, path, document] : m_carPaintMaps) {
         const int index = file.GetCarPaintStringIndex(name);
-        if (index < 0 ||
-            (VYRIsSame(file.GetCarPaintStringDocument(index), document) && file.GetCarPaintStringValue(index) == path))
+        if (index < 0 || (VYRIsSame(file.GetCarPaintStringDocument(index), document) &&
+                          file.GetCarPaintStringValue(index) == path))
             continue;
         if (document || path.empty())
             file.SetCarPaintStringDocument(index, document);
@@ -134,7 +135,8 @@ void EditionSnapshot::WriteBackDefinition(VYRIPlasticMaterial& material) const {
     if (rendering && m_adaptiveCoefficient && rendering->GetAdaptiveCoefficient() != *m_adaptiveCoefficient)
         rendering->SetAdaptiveCoefficient(*m_adaptiveCoefficient);
     const auto procedural = VYRQuery<VYRI3DTextureMaterial>(&material);
-    for (int cursor = 0; procedural && m_cursorPositions && cursor < VYRI3DTextureMaterial::kCursorCount; ++cursor)
+    for (int cursor = 0; procedural && m_cursorPositions && cursor < VYRI3DTextureMaterial::kCursorCount;
+         ++cursor)
         if (procedural->GetCursorCoefficient(cursor) != (*m_cursorPositions)[cursor])
             procedural->SetCursorCoefficient(cursor, (*m_cursorPositions)[cursor], Notify::Yes);
     if (const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(&material); file && m_shaderFile)

@@ -2,7 +2,10 @@
 
 #include "classic/RenderingBasicMaterialFrame.h"
 #include "classic/RenderingCustomMaterialFrame.h"
+#if __has_include("classic/RenderingProceduralMaterialFrame.h")
 #include "classic/RenderingProceduralMaterialFrame.h"
+#define HAS_PROCEDURAL_FRAME 1
+#endif
 #include "common/Shaders.h"
 
 namespace {
@@ -17,7 +20,8 @@ int g_frameCounter = 0;
 } // namespace
 
 Editor::VYRRmaMaterialEditorDialog() {
-    kTrace.Print(2, "(VYRRmaMaterialEditorDialog::VYRRmaMaterialEditorDialog) Constructor of feature extension\n");
+    kTrace.Print(
+        2, "(VYRRmaMaterialEditorDialog::VYRRmaMaterialEditorDialog) Constructor of feature extension\n");
 }
 
 Editor::~VYRRmaMaterialEditorDialog() {
@@ -36,7 +40,12 @@ VYRDlgFrame* Editor::BuildDialog(VYRDialog* father) {
     const auto shader = FirstShaderOf(feature);
     SaveAtFirstBuild(shader);
 
-    if (shader && !m_basicFrame && !m_customFrame && !m_proceduralFrame && !m_delegate && !m_backup)
+#ifdef HAS_PROCEDURAL_FRAME
+    const bool hasProcedural = m_proceduralFrame;
+#else
+    const bool hasProcedural = false;
+#endif
+    if (shader && !m_basicFrame && !m_customFrame && !hasProcedural && !m_delegate && !m_backup)
         m_backup = BackUpShader(shader);
 
     if (shader) {
@@ -60,12 +69,14 @@ VYRDlgFrame* Editor::BuildDialog(VYRDialog* father) {
         m_basicFrame = frame;
         return frame;
     }
+#ifdef HAS_PROCEDURAL_FRAME
     if (type <= VYRMaterialType::Chessboard) {
-        auto* frame =
-            new VYRRmaRenderingProceduralMaterialFrame(father, material, static_cast<int>(type), kEditorFrameStyle);
+        auto* frame = new VYRRmaRenderingProceduralMaterialFrame(father, material, static_cast<int>(type),
+                                                                 kEditorFrameStyle);
         m_proceduralFrame = frame;
         return frame;
     }
+#endif
     auto* frame = new VYRRmaRenderingCustomMaterialFrame(father, name, material, kEditorFrameStyle);
     m_customFrame = frame;
     return frame;
@@ -129,8 +140,10 @@ void Editor::CancelFrames() {
         m_basicFrame->CancelDialog();
     if (m_customFrame)
         m_customFrame->CancelDialog();
+#ifdef HAS_PROCEDURAL_FRAME
     if (m_proceduralFrame)
         m_proceduralFrame->CancelDialog();
+#endif
     ForgetFrames();
 }
 
@@ -147,5 +160,7 @@ void Editor::CloseDialog() {
 void Editor::ForgetFrames() {
     m_basicFrame = nullptr;
     m_customFrame = nullptr;
+#ifdef HAS_PROCEDURAL_FRAME
     m_proceduralFrame = nullptr;
+#endif
 }

@@ -1,20 +1,24 @@
 #include "classic/RenderingBasicMaterialFrame.h"
 
+#if __has_include("classic/RenderingTextureFrame.h")
 #include "classic/RenderingLightingFrame.h"
 #include "classic/RenderingTextureFrame.h"
+#define HAS_BASIC_FRAMES 1
+#endif
 
 using Frame = VYRRmaRenderingBasicMaterialFrame;
 
-Frame::VYRRmaRenderingBasicMaterialFrame(VYRDialog* father, const VYRString& name, VYRIPlasticMaterial* material,
-                                         unsigned style)
+Frame::VYRRmaRenderingBasicMaterialFrame(VYRDialog* father, const VYRString& name,
+                                         VYRIPlasticMaterial* material, unsigned style)
     : VYRDlgFrame(father, name, style), m_material(material) {
     if (!material)
         return;
     auto* container = new VYRDlgContainer(this, "container", 0xc0000);
     container->SetRectDimensions(1, 1, 500, 360);
     AttachOnFourSides(container);
-    auto* mainFrame = new VYRDlgFrame(container, "mainFrame", 0x80000);
+    [[maybe_unused]] auto* mainFrame = new VYRDlgFrame(container, "mainFrame", 0x80000);
 
+#ifdef HAS_BASIC_FRAMES
     auto* lighting = new VYRRmaRenderingLightingFrame(mainFrame, "lightingFrame", 1, material);
     auto* texture = new VYRRmaRenderingTextureFrame(mainFrame, "textureFrame", 0, material);
     auto* warning = new VYRDlgLabel(mainFrame, "warningLabel", 0);
@@ -24,6 +28,7 @@ Frame::VYRRmaRenderingBasicMaterialFrame(VYRDialog* father, const VYRString& nam
     mainFrame->SetHorizontalAttachment(1, kDlgTabStart, {texture});
     mainFrame->SetHorizontalAttachment(2, kDlgTabStart, {warning});
     mainFrame->SetVerticalAttachment(1, kDlgTabStart, {lighting, texture, warning});
+#endif
 }
 
 Frame::~VYRRmaRenderingBasicMaterialFrame() = default;
@@ -33,6 +38,8 @@ VYRString Frame::GetResourceFilename(int level) const {
 }
 
 void Frame::CancelDialog() {
+#ifdef HAS_BASIC_FRAMES
     if (m_textureFrame)
         m_textureFrame->CancelDialog();
+#endif
 }

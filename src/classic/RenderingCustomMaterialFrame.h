@@ -10,8 +10,8 @@ class VYRRmaShaderExtFrm;
 class VYRRmaRenderingCustomMaterialFrame : public VYRDlgFrame {
     RMA_CLASS(VYRRmaRenderingCustomMaterialFrame, VYRDlgFrame)
     /// Without a material the frame stays empty.
-    VYRRmaRenderingCustomMaterialFrame(VYRDialog* father, const VYRString& name, VYRIPlasticMaterial* material,
-                                       unsigned style);
+    VYRRmaRenderingCustomMaterialFrame(VYRDialog* father, const VYRString& name,
+                                       VYRIPlasticMaterial* material, unsigned style);
     ~VYRRmaRenderingCustomMaterialFrame() override;
 
     VYRString GetResourceFilename(int level = 0) const override;

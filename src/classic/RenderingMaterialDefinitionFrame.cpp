@@ -5,8 +5,8 @@
 #include "common/Shaders.h"
 #include "common/Texts.h"
 #include "host/core/System.h"
-#include "host/visu/Reps.h"
 #include "host/model/ShaderFiles.h"
+#include "host/visu/Reps.h"
 #include "host/widgets/Notify.h"
 
 namespace {
@@ -38,8 +38,9 @@ VYRVisInfiniteEnvironment PreviewEnvironment() {
                        {{-0.34038, 0.489377, 0.802902}, 0.9f, 1, 1, white}},
         .skyTop = white,
         .skyBottom = {190, 190, 190, 255},
-        .groundPlane = VYRVisInfiniteEnvironment::GroundPlane{
-            -30, {210, 210, 210, 255}, {190, 190, 190, 255}, {0, 0, 0, 75}},
+        .groundPlane =
+            VYRVisInfiniteEnvironment::GroundPlane{
+                -30, {210, 210, 210, 255}, {190, 190, 190, 255}, {0, 0, 0, 75}},
     };
 }
 
@@ -76,8 +77,8 @@ Page::VYRRmaRenderingMaterialDefinitionFrame(VYRDialog* parent)
     if (g_windowRect.width != 0 && g_windowRect.height != 0)
         window->SetRectDimensions(g_windowRect.x, g_windowRect.y, g_windowRect.width, g_windowRect.height);
     else
-        m_resizeSubscription =
-            AddAnalyseNotificationCB(window, VYRDlgWindow::GetResizeNotification(), {this, &Self::WindowResizedCB});
+        m_resizeSubscription = AddAnalyseNotificationCB(window, VYRDlgWindow::GetResizeNotification(),
+                                                        {this, &Self::WindowResizedCB});
 }
 
 Page::~VYRRmaRenderingMaterialDefinitionFrame() { CleanUp(); }
@@ -283,7 +284,8 @@ bool Page::Redefine(int line) {
         const VYRString identifier = m_lines->IdentifierAt(line);
         kTrace.Print(4, "(VYRRmaRenderingMaterialDefinitionFrame::TypeModifiedCB) New shader type='%s'\n",
                      identifier);
-        const auto shader = VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(m_material), identifier);
+        const auto shader =
+            VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(m_material), identifier);
         if (!shader)
             return false;
         // Only once the shader exists: a material that stays basic keeps its texture.
@@ -299,7 +301,8 @@ bool Page::Redefine(int line) {
 /// The editor was reset for a change that could not be made: the material becomes basic, through the
 /// default line, and the editor is built again even when the default line was the current one.
 void Page::FallBackToBasic() {
-    VYRShowNotification(this, "errNotify", kNotifyError, VYRMsgCatalog::BuildMessage(kCatalog, "CreateShaderError"),
+    VYRShowNotification(this, "errNotify", kNotifyError,
+                        VYRMsgCatalog::BuildMessage(kCatalog, "CreateShaderError"),
                         VYRMsgCatalog::BuildMessage(kCatalog, "CreateShaderTitle"));
     if (m_currentLine != m_lines->DefaultLine()) {
         m_typeCombo->SetSelect(m_lines->DefaultLine(), kDlgNotify);
@@ -311,7 +314,8 @@ void Page::FallBackToBasic() {
 }
 
 void Page::PreviewModeModifiedCB() {
-    kTrace.Print(4, "(VYRRmaRenderingMaterialDefinitionFrame::PreviewModeModifiedCB) Preview mode modification\n");
+    kTrace.Print(
+        4, "(VYRRmaRenderingMaterialDefinitionFrame::PreviewModeModifiedCB) Preview mode modification\n");
     if (!m_previewManager || !m_preview)
         return;
     m_previewMode = m_previewModeCheck->GetState() == kDlgChecked;
@@ -379,5 +383,6 @@ void Page::CleanUp() {
     m_previewManager = nullptr;
     m_preview.reset();
     m_viewer = nullptr;
-    kTrace.Print(2, "(VYRRmaRenderingMaterialDefinitionFrame::~VYRRmaRenderingMaterialDefinitionFrame) Done\n");
+    kTrace.Print(2,
+                 "(VYRRmaRenderingMaterialDefinitionFrame::~VYRRmaRenderingMaterialDefinitionFrame) Done\n");
 }

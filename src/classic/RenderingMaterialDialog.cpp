@@ -8,7 +8,9 @@ using Dialog = VYRRmaRenderingMaterialDialog;
 
 Dialog::VYRRmaRenderingMaterialDialog()
     : VYRDlgDialog(ApplicationWindow(), ClassName(), kDlgResizable | kDlgOkButton | kDlgCancelButton) {
-    kTrace.Print(2, "(VYRRmaRenderingMaterialDialog::VYRRmaRenderingMaterialDialog) Constructor of feature extension\n");
+    kTrace.Print(
+        2,
+        "(VYRRmaRenderingMaterialDialog::VYRRmaRenderingMaterialDialog) Constructor of feature extension\n");
     AddAnalyseNotificationCB(this, GetDiaOKNotification(), {this, &Dialog::OKCB});
     AddAnalyseNotificationCB(this, GetDiaCANCELNotification(), {this, &Dialog::CancelCB});
     AddAnalyseNotificationCB(this, GetWindCloseNotification(), {this, &Dialog::CancelCB});

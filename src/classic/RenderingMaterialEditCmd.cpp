@@ -66,7 +66,8 @@ bool Command::GetRenderingFeature() {
     if (const VYRPathElement_var path = FirstSelectedPath()) {
         m_material = path->FindElement<VYRIRenderingMaterial>();
         if (!m_material)
-            m_material = VYRQuery<VYRIRenderingMaterial>(RenderingFeatureOfDomain(path->FindElement<VYRIMaterialDomain>()));
+            m_material = VYRQuery<VYRIRenderingMaterial>(
+                RenderingFeatureOfDomain(path->FindElement<VYRIMaterialDomain>()));
     }
     if (!m_material)
         return false;

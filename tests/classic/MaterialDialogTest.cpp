@@ -130,9 +130,9 @@ TEST_F(MaterialDialogTest, UncreatableShaderLeavesAWorkingBasicEditor) {
         EXPECT_EQ(m_messages.size(), 1u);
         EXPECT_EQ(TypeCombo()->currentText(), "Basic Material");
         EXPECT_FALSE(FirstShaderOf(sample.material));
-        EXPECT_EQ(sample.material->GetMaterialType(), wasBasic ? VYRMaterialType::Textured : VYRMaterialType::Basic);
-        if (wasBasic)
-            EXPECT_TRUE(sample.material->GetTextureImage()) << "the texture stays";
+        EXPECT_EQ(sample.material->GetMaterialType(),
+                  wasBasic ? VYRMaterialType::Textured : VYRMaterialType::Basic);
+        EXPECT_EQ(bool(sample.material->GetTextureImage()), wasBasic) << "a texture stays";
         EXPECT_EQ(begins, ends);
 
         Drag("luminositySlider", 5);
@@ -224,7 +224,8 @@ TEST_F(MaterialDialogTest, OkRefreshesTheMaterialInTheSession) {
 }
 
 TEST_F(MaterialDialogTest, CommandFindsTheMaterialOfADomainAndEndsAtOnceWithoutOne) {
-    Select(VYRMake<VYRPathElement>(VYRQuery<VYRIMaterialDomainContent>(SampleNamed("Vein").material)->GetOwner()));
+    Select(VYRMake<VYRPathElement>(
+        VYRQuery<VYRIMaterialDomainContent>(SampleNamed("Vein").material)->GetOwner()));
     Start("VYRRmaRenderingMaterialEditCmd");
     EXPECT_EQ(Find(kDialog)->windowTitle(), "Vein");
     Click("Cancel");

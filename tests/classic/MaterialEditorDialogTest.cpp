@@ -21,7 +21,8 @@ TEST_F(MaterialEditorDialogTest, CancelRemovesAShaderThatWasAddedBehindTheEditor
     m_window.Reset(new VYRDlgDialog(nullptr, "Window"));
     const auto editor = EditorOf(sample);
     ASSERT_TRUE(editor->BuildDialog(m_window));
-    const auto shader = VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(sample.material), "vyr_plastic");
+    const auto shader =
+        VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(sample.material), "vyr_plastic");
     VYRQuery<VYRIRshShaderSupport>(sample.material)->SetShader(shader);
     editor->CancelDialog();
     editor->CloseDialog();
