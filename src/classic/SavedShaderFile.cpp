@@ -1,0 +1,118 @@
+#include "classic/SavedShaderFile.h"
+
+#include "common/Materials.h"
+#include "common/Module.h"
+
+namespace {
+
+using M = VYRIOpenGLShaderMaterial;
+
+/// The saved values that still stand at their place, by their material index from 1.
+template <class Saved, class NameOf>
+auto MatchingNames(const std::vector<Saved>& saved, int count, NameOf nameOf) {
+    std::vector<std::pair<int, const Saved*>> matching;
+    for (int i = 1; i <= std::min(count, static_cast<int>(saved.size())); ++i)
+        if (nameOf(i) == saved[i - 1].name)
+            matching.emplace_back(i, &saved[i - 1]);
+    return matching;
+}
+
+} // namespace
+
+SavedShaderFile::SavedShaderFile(const VYRIPlasticMaterial* material) {
+    const auto file = VYRQuery<M>(material);
+    if (!file)
+        return;
+    m_saved = true;
+    m_type = material->GetMaterialType();
+    m_fileStatus = file->GetShaderFileStatus();
+    m_file = file->GetShaderFileDocument();
+    for (int i = 1; i <= file->GetFloatCount(); ++i)
+        m_floats.push_back(
+            {file->GetFloatName(i), file->GetFloatValue(i), IsModified(file->GetFloatState(i))});
+    for (int i = 1; i <= file->GetColorCount(); ++i)
+        m_colors.push_back(
+            {file->GetColorName(i), file->GetColorValue(i), IsModified(file->GetColorState(i))});
+    const ShaderStringAccess& strings = StringsOf(m_type);
+    for (int i = 1; i <= (*file.*strings.count)(); ++i)
+        m_strings.push_back({(*file.*strings.name)(i),
+                             {(*file.*strings.value)(i), (*file.*strings.document)(i)},
+                             strings.isModified(*file, i)});
+}
+
+void SavedShaderFile::WriteBack(VYRIPlasticMaterial& material) const {
+    const auto file = VYRQuery<M>(&material);
+    if (!m_saved || !file)
+        return;
+    WriteBackFile(*file);
+    if (material.GetMaterialType() == m_type && WriteBackParameters(*file))
+        DispatchOn(&material, VYRModifyAttribut(&material));
+}
+
+void SavedShaderFile::WriteBackFile(M& file) const {
+    const bool wasReset = file.GetParametersResetFlag();
+    switch (m_fileStatus) {
+    case VYRLinkStatus::Resolved:
+        if (VYRIsSame(file.GetShaderFileDocument(), m_file))
+            return;
+        file.SetShaderFileDocument(m_file);
+        break;
+    case VYRLinkStatus::Undefined:
+        if (file.GetShaderFileStatus() == VYRLinkStatus::Undefined)
+            return;
+        file.RemoveShaderFile();
+        break;
+    case VYRLinkStatus::Unresolved:
+        if (file.GetShaderFileStatus() != VYRLinkStatus::Unresolved)
+            kTrace.Print(
+                2, "(VYRRmaShaderExtFrm::CancelDialog) The unresolved shader file cannot be restored\n");
+        return;
+    }
+    // The file's own values come back with it, and the saved ones over them: nothing was lost that
+    // a warning would have to tell.
+    if (!wasReset)
+        file.SetParametersResetFlag(false);
+}
+
+bool SavedShaderFile::WriteBackParameters(M& file) const {
+    bool written = false;
+    const auto name = [&](VYRString (M::*get)(int) const) {
+        return [&file, get](int i) { return (file.*get)(i); };
+    };
+    for (const auto& [i, saved] : MatchingNames(m_floats, file.GetFloatCount(), name(&M::GetFloatName))) {
+        const bool stateDiffers = saved->modified && !IsModified(file.GetFloatState(i));
+        if (file.GetFloatValue(i) == saved->value && !stateDiffers)
+            continue;
+        if (saved->modified)
+            file.UpdateFloatValue(i, saved->value, Notify::No);
+        else
+            file.SetFloatValue(i, saved->value);
+        written = true;
+    }
+    for (const auto& [i, saved] : MatchingNames(m_colors, file.GetColorCount(), name(&M::GetColorName))) {
+        const bool stateDiffers = saved->modified && !IsModified(file.GetColorState(i));
+        if (file.GetColorValue(i) == saved->value && !stateDiffers)
+            continue;
+        if (saved->modified)
+            file.UpdateColorValue(i, saved->value, Notify::No);
+        else
+            file.SetColorValue(i, saved->value);
+        written = true;
+    }
+    const ShaderStringAccess& strings = StringsOf(m_type);
+    for (const auto& [i, saved] : MatchingNames(m_strings, (file.*strings.count)(), name(strings.name))) {
+        const Image& image = saved->value;
+        if (VYRIsSame((file.*strings.document)(i), image.document) && (file.*strings.value)(i) == image.path)
+            continue;
+        // The document keeps the link as it was, also one whose file is gone; the path alone would make
+        // a new document.
+        if (image.document && saved->modified)
+            strings.updateDocument(file, i, image.document);
+        else if (image.document)
+            (file.*strings.setDocument)(i, image.document);
+        else
+            strings.setValue(file, i, image.path);
+        written = true;
+    }
+    return written;
+}
