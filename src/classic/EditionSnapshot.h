@@ -1,37 +1,7 @@
 #pragma once
 
+#include "classic/SavedShaderFile.h"
 #include "common/SavedValues.h"
-#include "host/model/ShaderFiles.h"
-
-/// The shader file of a material and the values of its parameters, by name.
-class EditionShaderFile {
-public:
-    explicit EditionShaderFile(const VYRIOpenGLShaderMaterial& file);
-    /// Gives back the file when another took its place, then every value that differs, and has the views
-    /// generate the shader again when anything was written. An unresolved file is left as it is.
-    void WriteBack(VYRIOpenGLShaderMaterial& file) const;
-
-private:
-    template <class T> struct Value {
-        VYRString name;
-        T value;
-    };
-    struct Map {
-        VYRString name;
-        VYRUnicodeString path;
-        VYRIPLMDmtDocument_var document;
-    };
-    bool WriteFile(VYRIOpenGLShaderMaterial& file) const;
-    bool WriteNumbers(VYRIOpenGLShaderMaterial& file) const;
-    bool WriteMaps(VYRIOpenGLShaderMaterial& file) const;
-
-    VYRIPLMDmtDocument_var m_document;
-    VYRLinkStatus m_status;
-    /// Those of the car-paint effect for a car-paint material, else those of the file.
-    std::vector<Value<float>> m_floats;
-    std::vector<Value<VYRColor>> m_colors;
-    std::vector<Map> m_realTimeMaps, m_carPaintMaps;
-};
 
 /// What the classic editor saves when an edition begins. Its frames save and give back most values
 /// themselves, but only those of the frame that shows at the end; a change of definition, a change of
@@ -61,5 +31,5 @@ private:
     double m_scaleU, m_scaleV;
     std::optional<int> m_adaptiveCoefficient;
     std::optional<std::array<double, VYRI3DTextureMaterial::kCursorCount>> m_cursorPositions;
-    std::optional<EditionShaderFile> m_shaderFile;
+    SavedShaderFile m_shaderFile;
 };
