@@ -1,14 +1,15 @@
 #include "host/imaging/Readers.h"
 
-#include "host/imaging/formats/Formats.h"
+#include "host/imaging/formats/Protocol.h"
 #include "host/imaging/svg/Protocol.h"
 
 #include <QCache>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QLibrary>
+#include <QPointer>
 #include <QProcess>
 #include <QtEndian>
 
@@ -19,7 +20,7 @@ namespace {
 constexpr qsizetype kCacheBytes = 768 << 20;
 /// What a failure weighs in the cache, which remembers it so that it is traced once.
 constexpr qsizetype kLeastCost = 64 << 10;
-constexpr int kMostDrawingMilliseconds = 10'000;
+constexpr int kMostDrawingMilliseconds = 10'000, kMostEndingMilliseconds = 1000;
 
 struct Decoded {
     QImage image;
@@ -60,21 +61,78 @@ Decoded DecodeCommonFormat(const QString& path) {
     return {image, image.isNull() ? reader.errorString().toStdString() : ""};
 }
 
+/// Reads exactly `size` bytes, or fails once the process ends or the deadline passes.
+bool ReadExactly(QProcess& process, void* into, qint64 size, const QDeadlineTimer& deadline) {
+    for (auto* at = static_cast<char*>(into); size > 0;) {
+        if (process.bytesAvailable() == 0 && !process.waitForReadyRead(deadline.remainingTime()))
+            return false;
+        const qint64 got = process.read(at, size);
+        if (got < 0)
+            return false;
+        at += got, size -= got;
+    }
+    return true;
+}
+
+void WriteText(QProcess& process, const QByteArray& text) {
+    const auto length = static_cast<std::uint32_t>(text.size());
+    process.write(reinterpret_cast<const char*>(&length), sizeof length);
+    process.write(text);
+}
+
+/// Nothing when the reader stops answering, or answers what it may not.
+std::optional<Decoded> ReadAnswer(QProcess& reader) {
+    const QDeadlineTimer deadline(kMostDrawingMilliseconds);
+    formats::Answer answer;
+    if (!ReadExactly(reader, &answer, sizeof answer, deadline) ||
+        answer.failureLength > formats::kLongestText)
+        return std::nullopt;
+    std::string failure(answer.failureLength, '\0');
+    if (!ReadExactly(reader, failure.data(), answer.failureLength, deadline))
+        return std::nullopt;
+    if (!failure.empty())
+        return Decoded{{}, failure};
+    if (!IsReasonableSize(answer.width, answer.height))
+        return std::nullopt;
+    QImage image(answer.width, answer.height, QImage::Format_RGBA8888);
+    if (image.isNull() || !ReadExactly(reader, image.bits(), image.sizeInBytes(), deadline))
+        return std::nullopt;
+    return Decoded{image, {}};
+}
+
+/// The reader of the rarer formats, started on first use and kept. It ends with the application, as soon
+/// as its input closes; after a crash or a hang the next file starts it anew.
+class RareFormatReader : public QObject {
+public:
+    using QObject::QObject;
+    ~RareFormatReader() override {
+        process.closeWriteChannel();
+        process.waitForFinished(kMostEndingMilliseconds);
+    }
+    QProcess process;
+};
+
 Decoded DecodeRareFormat(const QString& path, const char* format) {
-    static const auto read = reinterpret_cast<decltype(&VYRReadRareFormat)>(QLibrary::resolve(
-        QCoreApplication::applicationDirPath() + "/libRenderingHostFormats", "VYRReadRareFormat"));
-    if (!read)
-        return {{}, "the reader library for its format cannot be loaded"};
-    QImage image;
-    const auto allocate = [&image](int width, int height) -> unsigned char* {
-        if (IsReasonableSize(width, height))
-            image = QImage(width, height, QImage::Format_RGBA8888);
-        return image.bits();
-    };
-    std::string failure;
-    if (!read(path.toStdString(), format, allocate, failure))
-        return {{}, failure.empty() ? kUnreasonableSize : failure};
-    return {image, {}};
+    static QPointer<RareFormatReader> keeper;
+    if (!keeper)
+        keeper = new RareFormatReader(QCoreApplication::instance());
+    QProcess* reader = &keeper->process;
+    if (reader->state() != QProcess::Running) {
+        reader->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        reader->start(QCoreApplication::applicationDirPath() + "/RenderingHostFormats", {});
+        if (!reader->waitForStarted())
+            return {{}, "the reader of its format cannot be started"};
+    }
+    WriteText(*reader, QFile::encodeName(path));
+    WriteText(*reader, format);
+
+    if (auto decoded = ReadAnswer(*reader))
+        return *std::move(decoded);
+    const bool hasCrashed = reader->state() != QProcess::Running;
+    reader->kill();
+    reader->waitForFinished();
+    return {{},
+            hasCrashed ? "it is damaged: it crashed the reader of its format" : "it takes too long to read"};
 }
 
 Decoded DecodeSvg(const svg::Request& request) {

@@ -64,7 +64,8 @@ void VYRRmaMaterialMenu::ContextCB(const VYRNotification& notification) {
 }
 
 void VYRRmaMaterialMenu::FillContextualMenu(VYRContextualMenu* menu) {
-    if (!VYRVisContextualManager::GetContextualManager()->GetSelection())
+    const VYRVisContextualManager* manager = VYRVisContextualManager::GetContextualManager();
+    if (!menu || !manager || !manager->GetSelection())
         return;
     for (const std::string_view name : kHeaders)
         if (const auto* header = VYRCommandHeader::GetHeaderFromList(name); header && header->IsAvailable()) {

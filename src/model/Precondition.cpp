@@ -12,7 +12,7 @@ template <class Shape> VYRVar<Shape> FirstShapeOf(const VYRISpecObject& feature)
 /// A plane feature is judged by its first face alone.
 bool IsValidPlane(const VYRBody& body) {
     const VYRCellList cells = body.GetCells(kSurfaceDimension);
-    if (cells.IsEmpty())
+    if (cells.IsEmpty() || !cells[1])
         return false;
     const auto face = VYRQuery<VYRFace>(cells[1]);
     return !face || !VYRQuery<VYRPlane>(face->GetSurface()) || !face->IsPlaneExcluded();

@@ -23,3 +23,11 @@ TEST_F(ImageFormatsTest, FileIsDecodedOnceUntilItChanges) {
     WriteImage("a.png", Qt::red, {40, 8});
     EXPECT_EQ(VYRPixelImage::CreateFromFile(path)->GetSize(), (VYRSize{40, 8}));
 }
+
+TEST_F(ImageFormatsTest, FileThatCrashesItsReaderGivesNoPictureAndTheNextFileOne) {
+    for (const std::string extension : {"pic", "rgb"}) {
+        EXPECT_FALSE(VYRPixelImage::CreateFromFile(TestFile("host/images/crashes_reader." + extension)))
+            << extension;
+        EXPECT_TRUE(VYRPixelImage::CreateFromFile(TestFile("host/images/halves." + extension))) << extension;
+    }
+}

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-/// The one entry of the reader library. `allocate` gives room for rows of 8-bit RGBA pixels, or null
-/// to refuse the size. On false, `failure` holds the reader's reason when it has one.
-extern "C" bool VYRReadRareFormat(const std::string& path, const char* format,
-                                  const std::function<unsigned char*(int width, int height)>& allocate,
-                                  std::string& failure);
+/// Reads one file with the library behind the rarer formats. `allocate` gives room for rows of 8-bit RGBA
+/// pixels, or null to refuse the size. On false, `failure` holds the reader's reason when it has one.
+bool VYRReadRareFormat(const std::string& path, const char* format,
+                       const std::function<unsigned char*(int width, int height)>& allocate,
+                       std::string& failure);
