@@ -93,19 +93,18 @@ void ShaderParameterEdits::EditFloat(int index, float value) {
         record->state = EditState::Modified;
         record->current = value;
     }
-    Push();
 }
 
-void ShaderParameterEdits::EditString(int index, VYRIPLMDmtDocument* document) {
+bool ShaderParameterEdits::EditString(int index, VYRIPLMDmtDocument* document) {
     StringRecord* record = At(strings, index);
     const auto file = ShaderFile();
     if (!record || !document || !file)
-        return;
+        return false;
     (*file.*Strings().setDocument)(index + 1, document);
     record->document = document;
     VYRRbaImageServices::GetProjectionPath(document, record->currentPath);
     record->state = EditState::Modified;
-    Push();
+    return true;
 }
 
 void ShaderParameterEdits::EditColor(int index, Rgb color) {
@@ -113,7 +112,6 @@ void ShaderParameterEdits::EditColor(int index, Rgb color) {
         record->current = color;
         record->state = EditState::Modified;
     }
-    Push();
 }
 
 void ShaderParameterEdits::InitializeColor(int index) {

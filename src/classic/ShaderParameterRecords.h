@@ -69,10 +69,10 @@ public:
     std::vector<ColorRecord> colors;
 
     VYRMaterialType Type() const { return m_type; }
-    /// Each ignores an index outside its table, and pushes every modified value.
+    /// Each notes a value that the user gave, for `Push`, and ignores an index outside its table.
     void EditFloat(int index, float value);
-    /// Gives the material the document at once.
-    void EditString(int index, VYRIPLMDmtDocument* document);
+    /// Also gives the material the document at once. False, and nothing done, without a document.
+    bool EditString(int index, VYRIPLMDmtDocument* document);
     void EditColor(int index, Rgb color);
     /// Gives the colour its initial value again, without pushing it.
     void InitializeColor(int index);
