@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/core/Events.h"
 #include "host/core/PathElement.h"
 
 /// The selection set. Its elements are usually path elements.
@@ -15,6 +16,34 @@ private:
     VYRListPtrVYRBaseUnknown m_elements;
 };
 
+/// What a mapping's manipulator in the 3D view answers.
+class VYRIRmaMappingManipulator : public virtual VYRBaseUnknown {
+    VYR_INTERFACE(VYRIRmaMappingManipulator)
+};
+
+/// The interactive set: objects that the editor shows over the model, such as manipulators. It holds a
+/// reference to each. `UpdateElement` tells the set's subscribers, under `ElementUpdated` with the
+/// element as sender, that the element must be drawn again.
+class VYRISO : public VYRCallbackManager {
+public:
+    static constexpr VYREvent ElementUpdated = "ElementUpdated";
+
+    void AddElement(VYRBaseUnknown* element);
+    /// An element that is not in the set is ignored.
+    void RemoveElement(VYRBaseUnknown* element);
+    int GetSize() const { return m_elements.Size(); }
+    /// Starts a walk over the set, on a copy: the set may change meanwhile.
+    void InitElementList();
+    /// The next element of the walk, held by the walk; null at its end.
+    VYRBaseUnknown* GetNextElement();
+    /// An element that is not in the set is ignored. The value is accepted for the host.
+    void UpdateElement(VYRBaseUnknown* element, int = 0);
+
+private:
+    VYRListPtrVYRBaseUnknown m_elements, m_walk;
+    int m_next = 1;
+};
+
 /// The editor of the open model. The one made last is current for as long as it lives.
 class VYRFrmEditor {
 public:
@@ -25,10 +54,12 @@ public:
     static VYRFrmEditor* GetCurrentEditor() { return s_current; }
 
     VYRCSO* GetCSO() { return &m_selection; }
+    VYRISO* GetISO() { return &m_interactive; }
 
 private:
     static VYRFrmEditor* s_current;
     VYRCSO m_selection;
+    VYRISO m_interactive;
 };
 
 /// Knows the object on which a contextual menu was opened.

@@ -71,6 +71,15 @@ void VYRDocumentSelector::SetImage(VYRIPLMDmtDocument* document) {
     }
 }
 
+void VYRDocumentSelector::SetPlaceholder(const VYRUnicodeString& text) {
+    SetImage(nullptr);
+    m_name->setPlaceholderText(ToQt(text));
+}
+
+VYRUnicodeString VYRDocumentSelector::GetShownText() const {
+    return (m_name->text().isEmpty() ? m_name->placeholderText() : m_name->text()).toStdString();
+}
+
 void VYRDocumentSelector::Browse() {
     const bool isImage = m_content == Content::Image;
     const QString folder =

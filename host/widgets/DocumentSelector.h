@@ -21,6 +21,10 @@ class VYRDocumentSelector : public VYRWidget {
     VYRIPLMDmtDocument_var GetImage() const { return m_document; }
     /// Null empties the selector.
     void SetImage(VYRIPLMDmtDocument* document);
+    /// Empties the selector, which says so with this text in place of a file's name.
+    void SetPlaceholder(const VYRUnicodeString& text);
+    /// The file's name, or the text that stands in its place.
+    VYRUnicodeString GetShownText() const;
 
 protected:
     QLineEdit* NameField() const { return m_name; }

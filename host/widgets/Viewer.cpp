@@ -16,7 +16,7 @@
 class VYRViewer::Canvas : public QWidget {
 public:
     VYRViewer* viewer = nullptr;
-    bool highQuality = false;
+    bool highQuality = false, frozen = false;
 
     Canvas() {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -34,7 +34,9 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         // While the model is locked it may be half changed: the last picture stays, and the next follows.
-        if (m_wantedSamples > 0 && VYRRdgRenderLock::IsHeld())
+        if (m_wantedSamples > 0 && frozen)
+            ;
+        else if (m_wantedSamples > 0 && VYRRdgRenderLock::IsHeld())
             m_rest.start();
         else if (m_wantedSamples > 0 && viewer)
             Redraw(std::exchange(m_wantedSamples, 0));
@@ -118,6 +120,12 @@ void VYRViewer::SetBackgroundColor(VYRRgba color) {
 void VYRViewer::SetHighQuality(bool highQuality) {
     NativeAs<Canvas>()->highQuality = highQuality;
     Invalidate();
+}
+
+void VYRViewer::SetFrozen(bool frozen) {
+    NativeAs<Canvas>()->frozen = frozen;
+    if (!frozen)
+        Invalidate();
 }
 
 VYRPixelImage_var VYRViewer::Draw(VYRSize size) {

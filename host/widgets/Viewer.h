@@ -27,6 +27,10 @@ class VYRViewer : public VYRWidget {
     /// Edges are smoothed a moment after the last change. In high quality they are smoothed in every
     /// picture, and more finely, which takes longer.
     void SetHighQuality(bool highQuality);
+    /// A frozen viewer keeps its picture whatever changes, and draws the last change once thawed.
+    void SetFrozen(bool frozen);
+    /// Draws again, at the next frame.
+    void Refresh() { Invalidate(); }
 
     /// The view at any size, off screen, also while the viewer is hidden. Null when it cannot be drawn.
     VYRPixelImage_var Draw(VYRSize size);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "host/widgets/dialog/Frames.h"
+
+#include <array>
+
+/// The colour that the host's colour editors work on. There is one, for the whole application; its
+/// subscribers hear `NEW_COLOR_CHANGED` each time the user picks another colour in an editor panel.
+/// Components run from 0 to 1; what is not finite counts as 0.
+class VYRColorManager : public VYRCallbackManager {
+public:
+    static constexpr VYREvent NEW_COLOR_CHANGED = "NEW_COLOR_CHANGED";
+    /// Never null once Qt's application exists; null before.
+    static VYRColorManager* GetColorManager();
+
+    void SetCurrentColor(float r, float g, float b);
+    void GetCurrentColor(float& r, float& g, float& b) const;
+    /// The colour to go back to; an editor panel opens on it and its Cancel returns to it.
+    void SetReferenceColor(float r, float g, float b);
+    void GetReferenceColor(float& r, float& g, float& b) const;
+
+    /// What an editor panel does when the user picks a colour: it becomes current and is announced.
+    void PickColor(float r, float g, float b);
+
+private:
+    std::array<float, 3> m_current{1, 1, 1}, m_reference{1, 1, 1};
+};
+
+/// A window that edits the colour manager's colour: each colour picked becomes the manager's current one
+/// at once. OK keeps it, Cancel and the window's close control give back the colour that the panel opened
+/// with. Either way the panel sends its notification, then closes and destroys itself.
+class VYRVisColorEditorPanel : public VYRDlgDialog {
+    VYR_CLASS(VYRVisColorEditorPanel, VYRDlgDialog)
+    VYRVisColorEditorPanel(VYRCommand* father, const VYRString& name, unsigned style = 0);
+
+private:
+    void Close(VYREvent notification);
+
+    std::array<float, 3> m_opening{};
+    bool m_closing = false;
+};
+
+/// Asks the user which of two colours to keep when they are tied: for link 1 the ambient (answer 1) or
+/// the diffuse colour (2), for link 2 the diffuse (2) or the specular colour (3). Its owner destroys it.
+class VYRRbaLockColorDlg : public VYRDlgDialog {
+    VYR_CLASS(VYRRbaLockColorDlg, VYRDlgDialog)
+    enum Answer { Ambient = 1, Diffuse = 2, Specular = 3 };
+
+    VYRRbaLockColorDlg(VYRCommand* father, int link, unsigned style = kDlgOkButton | kDlgCancelButton);
+    /// Makes the choices; the first is chosen until the user picks the other.
+    void Build();
+    int GetChoosenColor() const { return m_answer; }
+    VYRString GetResourceFilename(int level = 0) const override;
+
+private:
+    int m_link;
+    int m_answer = 0;
+};

@@ -1,0 +1,86 @@
+#include "classic/MappingBox.h"
+
+#include "common/Arithmetic.h"
+#include "common/Texts.h"
+
+namespace {
+
+constexpr const char* kCatalog = "VYRRmaMappingBox";
+
+/// The icon box's buttons in the order of the mapping type codes, from 0.
+constexpr struct {
+    const char* name;
+    const char* icon;
+} kButtons[] = {{"planRadioButton", "VYRRbaPlane"},
+                {"sphereRadioButton", "VYRRbaSphere"},
+                {"cylinderRadioButton", "VYRRbaCylinder"},
+                {"cubeRadioButton", "VYRRbaCube"},
+                {"automaticRadioButton", "I_RmaAutomatic"},
+                {"manualRadioButton", "I_RmaManualMapping"},
+                {"uvRadioButton", "VYRRbaUV"}};
+constexpr int kButtonsWithoutUV = 6;
+
+constexpr unsigned kIconBoxStyle = 0x80000, kSliderStyle = 0x140000;
+constexpr int kDensitySteps = 7;
+
+/// The widget takes its title and help from the box's own catalog, where they are given.
+template <class W> W* WithTexts(W* widget) {
+    const VYRString& name = widget->GetName();
+    if (const VYRUnicodeString title = VYRMsgCatalog::BuildMessage(kCatalog, name + ".Title"); !title.empty())
+        widget->SetTitle(title);
+    if (const VYRUnicodeString help = VYRMsgCatalog::BuildMessage(kCatalog, name + ".ShortHelp");
+        !help.empty())
+        widget->SetShortHelp(help);
+    return widget;
+}
+
+} // namespace
+
+MappingBox::MappingBox(VYRDlgFrame* frame, bool withUV)
+    : m_label(WithTexts(new VYRDlgLabel(frame, "mappingTypeLabel"))),
+      m_iconBox(WithTexts(new VYRDlgIconBox(frame, "iconBox", kIconBoxStyle))), m_slider(nullptr) {
+    const int count = withUV ? static_cast<int>(std::size(kButtons)) : kButtonsWithoutUV;
+    for (int index = 0; index < count; ++index)
+        WithTexts(new VYRDlgPushButton(m_iconBox, kButtons[index].name))->SetIconName(kButtons[index].icon);
+    m_slider = WithTexts(new VYRDlgSlider(frame, "manualMappingSlider", kSliderStyle));
+    m_slider->SetRange(kLowestDensity, kHighestDensity, kDensitySteps);
+}
+
+void MappingBox::PlaceInRow(unsigned justification) const {
+    int column = 0;
+    for (VYRDialog* widget : {static_cast<VYRDialog*>(m_label), static_cast<VYRDialog*>(m_iconBox),
+                              static_cast<VYRDialog*>(m_slider)})
+        widget->SetGridConstraints(0, column++, 1, 1, justification);
+}
+
+void MappingBox::Show(const VYRIRenderingMaterial& material) const {
+    const VYRMappingType type = material.GetMappingType();
+    m_iconBox->SetSelect(static_cast<int>(type), kDlgSilent);
+    m_slider->SetCurrentValue(kDefaultDensity, kDlgSilent);
+    if (type == VYRMappingType::ManualAdaptive)
+        m_slider->SetCurrentValue(ShownDensity(material.GetAdaptiveCoefficient()), kDlgSilent);
+    ShowSliderFor(type);
+}
+
+void MappingBox::WriteType(VYRIRenderingMaterial& material) const {
+    const int selected = m_iconBox->GetSelect();
+    if (selected < 0)
+        return;
+    const auto type = static_cast<VYRMappingType>(selected);
+    material.SetMappingType(type);
+    ShowSliderFor(type);
+}
+
+void MappingBox::WriteDensity(VYRIRenderingMaterial& material) const {
+    if (material.GetMappingType() == VYRMappingType::ManualAdaptive)
+        material.SetAdaptiveCoefficient(Saturated(m_slider->GetCurrentValue()));
+}
+
+void MappingBox::SetSensitivity(int sensitivity) const {
+    m_iconBox->SetSensitivity(sensitivity);
+    m_slider->SetSensitivity(sensitivity);
+}
+
+void MappingBox::ShowSliderFor(VYRMappingType type) const {
+    m_slider->SetVisibility(type == VYRMappingType::ManualAdaptive ? kDlgShow : kDlgHide);
+}
