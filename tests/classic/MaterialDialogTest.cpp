@@ -245,3 +245,15 @@ TEST_F(MaterialDialogTest, EditMaterialOpensTheDialogForProceduralAndShaderFileM
         Click("Cancel");
     }
 }
+
+TEST_F(MaterialDialogTest, ASecondDialogOpensWhereTheFirstWasLeft) {
+    OpenDialog(SampleNamed("Red"));
+    QWidget* window = Find(kDialog)->window();
+    EXPECT_EQ(window->width(), 520) << "the first opening";
+    window->setGeometry(100, 120, 640, 700);
+    Settle();
+    Click("OK");
+    OpenDialog(SampleNamed("Marble"));
+    EXPECT_EQ(Find(kDialog)->window()->size(), QSize(640, 700));
+    Click("Cancel");
+}
