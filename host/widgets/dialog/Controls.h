@@ -55,7 +55,7 @@ protected:
 private:
     void Show();
 
-    std::vector<VYRWeak<VYRDlgPushButton>> m_buttons;
+    std::vector<VYRWeak<VYRDialog>> m_buttons;
     int m_selected = -1;
 };
 
