@@ -89,6 +89,8 @@ class VYRDlgCombo : public VYRDialog {
 struct VYRNumberFormat {
     int precision = 2;
     char notation = 'f';
+    /// Whether zeros after the point that say nothing are left out, as for a precision rather than a format.
+    bool trimmed = false;
     /// Reads "%.2f", "%5.2g", "%e" and the like; what it cannot read leaves the format as it is.
     void Read(std::string_view printfFormat);
 };

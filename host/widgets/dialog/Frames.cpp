@@ -153,7 +153,9 @@ private:
     }
 };
 
-bool IsLabel(const VYRWidget* widget) { return dynamic_cast<const VYRDlgLabel*>(widget); }
+// A child is taken while its own constructor has not yet run, so its kind is told by its Qt widget.
+bool IsLabel(const VYRWidget* widget) { return qobject_cast<const QLabel*>(widget->Native()); }
+bool IsWindow(const VYRWidget* widget) { return dynamic_cast<const Window*>(widget->Native()); }
 
 Qt::Alignment Side(bool start, bool end, Qt::Alignment atStart, Qt::Alignment atEnd, Qt::Alignment centred) {
     return start && end ? Qt::Alignment() : start ? atStart : end ? atEnd : centred;
@@ -328,6 +330,8 @@ VYRDlgBox::VYRDlgBox(VYRCommand* father, VYRString name, unsigned style, QWidget
 VYRDlgBox::~VYRDlgBox() = default;
 
 void VYRDlgBox::TakeChild(VYRDialog* child) {
+    if (IsWindow(child))
+        return;
     Hold(child)->setParent(m_grid->parentWidget());
     m_arrangement->Of(child);
     Arrange();
@@ -492,6 +496,8 @@ void VYRDlgContainer::SetRectDimensions(int x, int y, int width, int height) {
 }
 
 void VYRDlgContainer::TakeChild(VYRDialog* child) {
+    if (IsWindow(child))
+        return;
     auto* column = static_cast<QBoxLayout*>(NativeAs<Scroller>()->widget()->layout());
     column->insertWidget(column->count() - 1, Hold(child));
 }
