@@ -104,10 +104,41 @@ void VYRRmaShaderExtFrm::BuildFileChoice() {
     m_fileFrame->SetVerticalAttachment(2, kDlgTabEnd, {m_fileSelector});
 }
 
-VYRDlgFrame* VYRRmaShaderExtFrm::BuildMappingFrame() {
+void VYRRmaShaderExtFrm::BuildMappingFrame() {
     m_mappingFrame = new VYRDlgFrame(this, "mappingFrame", kFrameStyle);
-    // MAPPING: filled in from the shared mapping box.
-    return m_mappingFrame;
+    VYRDlgLabel* scaleLabel = nullptr;
+    if (m_kind == Kind::RealTime) {
+        scaleLabel = new VYRDlgLabel(m_mappingFrame, "scaleLabel");
+        m_scaleSpinner = new VYRDlgSpinner(m_mappingFrame, "scaleEditor", kScaleSpinnerStyle);
+        m_scaleSpinner->SetVisibleTextWidth(kScaleCharacters);
+        m_scaleSpinner->SetMinMaxStep(kScaleRange.minimum, kScaleRange.maximum, kScaleRange.step, 1);
+        m_scaleSpinner->SetFormat("%5.2g");
+        m_scaleSpinner->SetValue(1.0, kDlgSilent);
+        AddAnalyseNotificationCB(m_scaleSpinner, VYRDlgSpinner::GetSpinnerModifyNotification(),
+                                 {this, &VYRRmaShaderExtFrm::ScaleModifiedCB});
+    }
+    m_mapping.emplace(m_mappingFrame);
+    AddAnalyseNotificationCB(m_mapping->IconBox(), VYRDlgIconBox::GetIconBoxSelectNotification(),
+                             {this, &VYRRmaShaderExtFrm::MappingTypeModifiedCB});
+    AddAnalyseNotificationCB(m_mapping->Slider(), VYRDlgSlider::GetSliderDragNotification(),
+                             {this, &VYRRmaShaderExtFrm::AdaptiveSliderCB});
+
+    VYRDlgLabel* typeLabel = m_mapping->Label();
+    VYRDlgIconBox* iconBox = m_mapping->IconBox();
+    VYRDlgSlider* slider = m_mapping->Slider();
+    if (m_kind == Kind::RealTime) {
+        m_mappingFrame->SetHorizontalAttachment(0, kDlgTabStart,
+                                                {scaleLabel, m_scaleSpinner, typeLabel, iconBox, slider});
+        int tabLine = 0;
+        for (VYRWidget* widget :
+             std::initializer_list<VYRWidget*>{scaleLabel, m_scaleSpinner, typeLabel, iconBox, slider})
+            m_mappingFrame->SetVerticalAttachment(tabLine++, kDlgTabStart, {widget});
+        return;
+    }
+    m_mappingFrame->SetHorizontalAttachment(0, kDlgTabAcross, {typeLabel, iconBox, slider});
+    m_mappingFrame->SetVerticalAttachment(0, kDlgTabStart, {typeLabel});
+    m_mappingFrame->SetVerticalAttachment(1, kDlgTabStart, {iconBox});
+    m_mappingFrame->SetVerticalAttachment(2, kDlgTabStart, {slider});
 }
 
 void VYRRmaShaderExtFrm::UpdateDialog() {
@@ -151,7 +182,8 @@ void VYRRmaShaderExtFrm::ShowFile(const VYRIOpenGLShaderMaterial& file) {
 }
 
 void VYRRmaShaderExtFrm::ShowMapping() {
-    // MAPPING
+    if (const auto rendering = VYRQuery<VYRIRenderingMaterial>(m_material); rendering && m_mapping)
+        m_mapping->Show(*rendering);
 }
 
 void VYRRmaShaderExtFrm::ShowResetWarning(const VYRIOpenGLShaderMaterial& file) const {
@@ -196,11 +228,13 @@ void VYRRmaShaderExtFrm::ScaleModifiedCB() {
 }
 
 void VYRRmaShaderExtFrm::MappingTypeModifiedCB() {
-    // MAPPING
+    if (const auto rendering = VYRQuery<VYRIRenderingMaterial>(m_material); rendering && m_mapping)
+        m_mapping->WriteType(*rendering);
 }
 
 void VYRRmaShaderExtFrm::AdaptiveSliderCB() {
-    // MAPPING
+    if (const auto rendering = VYRQuery<VYRIRenderingMaterial>(m_material); rendering && m_mapping)
+        m_mapping->WriteDensity(*rendering);
 }
 
 void VYRRmaShaderExtFrm::CancelDialog() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic/MappingBox.h"
 #include "classic/SavedShaderFile.h"
 #include "host/widgets/dialog/Dialog.h"
 
@@ -38,7 +39,7 @@ private:
 
     void Build();
     void BuildFileChoice();
-    VYRDlgFrame* BuildMappingFrame();
+    void BuildMappingFrame();
     void ShowFile(const VYRIOpenGLShaderMaterial& file);
     void ShowMapping();
     void ShowResetWarning(const VYRIOpenGLShaderMaterial& file) const;
@@ -51,8 +52,8 @@ private:
     VYRDlgFrame* m_fileFrame = nullptr;
     VYRRbaImageDocSelector* m_fileSelector = nullptr;
     VYRDlgContainer* m_container = nullptr;
-    VYRDlgIconBox* m_iconBox = nullptr;
-    VYRDlgSlider* m_manualSlider = nullptr;
+    /// The icon box "iconBox" and the slider "manualMappingSlider".
+    std::optional<MappingBox> m_mapping;
     VYROwned<VYRRmaShaderExtEditFrm> m_parameterEditor;
     VYRDlgSpinner* m_scaleSpinner = nullptr;
     Kind m_kind = Kind::None;
