@@ -110,6 +110,7 @@ class VYRDlgBox : public VYRDialog {
 
     /// Places one of its widgets, classic or not, in a cell (see `VYRDialog::SetGridConstraints`).
     void SetGridConstraints(VYRWidget* widget, VYRDlgGridCell cell);
+    /// A frame is placed in its own father's grid as any widget is.
     using VYRDialog::SetGridConstraints;
     /// Holds the widgets to a horizontal tab line (which orders rows) or a vertical one (which orders
     /// columns), by the side that `kind` names.
