@@ -1,10 +1,7 @@
 #include "classic/RenderingBasicMaterialFrame.h"
 
-#if __has_include("classic/RenderingTextureFrame.h")
 #include "classic/RenderingLightingFrame.h"
 #include "classic/RenderingTextureFrame.h"
-#define HAS_BASIC_FRAMES 1
-#endif
 
 using Frame = VYRRmaRenderingBasicMaterialFrame;
 
@@ -16,9 +13,8 @@ Frame::VYRRmaRenderingBasicMaterialFrame(VYRDialog* father, const VYRString& nam
     auto* container = new VYRDlgContainer(this, "container", 0xc0000);
     container->SetRectDimensions(1, 1, 500, 360);
     AttachOnFourSides(container);
-    [[maybe_unused]] auto* mainFrame = new VYRDlgFrame(container, "mainFrame", 0x80000);
+    auto* mainFrame = new VYRDlgFrame(container, "mainFrame", 0x80000);
 
-#ifdef HAS_BASIC_FRAMES
     auto* lighting = new VYRRmaRenderingLightingFrame(mainFrame, "lightingFrame", 1, material);
     auto* texture = new VYRRmaRenderingTextureFrame(mainFrame, "textureFrame", 0, material);
     auto* warning = new VYRDlgLabel(mainFrame, "warningLabel", 0);
@@ -28,7 +24,6 @@ Frame::VYRRmaRenderingBasicMaterialFrame(VYRDialog* father, const VYRString& nam
     mainFrame->SetHorizontalAttachment(1, kDlgTabStart, {texture});
     mainFrame->SetHorizontalAttachment(2, kDlgTabStart, {warning});
     mainFrame->SetVerticalAttachment(1, kDlgTabStart, {lighting, texture, warning});
-#endif
 }
 
 Frame::~VYRRmaRenderingBasicMaterialFrame() = default;
@@ -38,8 +33,6 @@ VYRString Frame::GetResourceFilename(int level) const {
 }
 
 void Frame::CancelDialog() {
-#ifdef HAS_BASIC_FRAMES
     if (m_textureFrame)
         m_textureFrame->CancelDialog();
-#endif
 }
