@@ -70,15 +70,15 @@ VYRDlgIconBox::VYRDlgIconBox(VYRCommand* father, const VYRString& name, unsigned
 }
 
 void VYRDlgIconBox::TakeChild(VYRDialog* child) {
-    auto* button = dynamic_cast<VYRDlgPushButton*>(child);
-    if (!button)
+    // The child is taken while its own constructor has not run yet, so it is known by its Qt widget.
+    auto* native = qobject_cast<QToolButton*>(child->Native());
+    if (!native)
         return;
-    Native()->layout()->addWidget(Hold(button));
-    auto* native = static_cast<QToolButton*>(button->Native());
+    Native()->layout()->addWidget(Hold(child));
     native->setCheckable(true);
     native->setAutoRaise(true);
     const int index = static_cast<int>(m_buttons.size());
-    m_buttons.emplace_back(button);
+    m_buttons.emplace_back(child);
     QObject::connect(native, &QToolButton::clicked, [this, index] {
         m_selected = index;
         Show();
@@ -96,7 +96,7 @@ int VYRDlgIconBox::GetButtonCount() const { return static_cast<int>(m_buttons.si
 
 void VYRDlgIconBox::Show() {
     for (int index = 0; index < GetButtonCount(); ++index)
-        if (VYRDlgPushButton* button = m_buttons[index])
+        if (VYRDialog* button = m_buttons[index])
             static_cast<QToolButton*>(button->Native())->setChecked(index == m_selected);
 }
 

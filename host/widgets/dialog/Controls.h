@@ -55,7 +55,7 @@ protected:
 private:
     void Show();
 
-    std::vector<VYRWeak<VYRDlgPushButton>> m_buttons;
+    std::vector<VYRWeak<VYRDialog>> m_buttons;
     int m_selected = -1;
 };
 
@@ -89,6 +89,8 @@ class VYRDlgCombo : public VYRDialog {
 struct VYRNumberFormat {
     int precision = 2;
     char notation = 'f';
+    /// Whether zeros after the point that say nothing are left out, as for a precision rather than a format.
+    bool trimmed = false;
     /// Reads "%.2f", "%5.2g", "%e" and the like; what it cannot read leaves the format as it is.
     void Read(std::string_view printfFormat);
 };

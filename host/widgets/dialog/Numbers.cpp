@@ -22,6 +22,7 @@ void VYRNumberFormat::Read(std::string_view printfFormat) {
         } else if (c == 'f' || c == 'g' || c == 'e' || c == 'F' || c == 'G' || c == 'E') {
             notation = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             precision = digits >= 0 ? digits : 6;
+            trimmed = false;
             return;
         } else if (!std::isdigit(static_cast<unsigned char>(c)) && c != '-' && c != '+' && c != ' ') {
             return;
@@ -34,6 +35,12 @@ QString VYRFormatNumber(double value, const VYRNumberFormat& format) {
         value = 0;
     const int precision = format.notation == 'g' ? std::max(format.precision, 1) : format.precision;
     QString text = QString::number(value, format.notation, precision);
+    if (format.trimmed && format.notation == 'f' && text.contains('.')) {
+        while (text.endsWith('0'))
+            text.chop(1);
+        if (text.endsWith('.'))
+            text.chop(1);
+    }
     // "-0.00" says no more than "0.00".
     if (text.startsWith('-') && text.mid(1).toDouble() == 0)
         text.remove(0, 1);
@@ -57,8 +64,16 @@ QString VYRShownUnit::Symbol() const {
 
 namespace {
 
+/// A small arrow beside a number, smaller than a tool button would be.
+class ArrowButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override { return {16, 11}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 QToolButton* Arrow(QWidget* parent, Qt::ArrowType type, const char* name) {
-    auto* button = new QToolButton(parent);
+    auto* button = new ArrowButton(parent);
     button->setObjectName(name);
     button->setArrowType(type);
     button->setAutoRepeat(true);
@@ -112,9 +127,7 @@ void NumberField::SetRange(double minimum, double maximum, double step) {
 }
 
 void NumberField::SetPrecision(int digits) {
-    m_format.precision = std::clamp(digits, 0, 15);
-    if (m_format.notation == 'g')
-        m_format.notation = 'f';
+    m_format = {std::clamp(digits, 0, 15), 'f', true};
     Show();
 }
 
@@ -146,6 +159,6 @@ void NumberField::Show() {
     m_edit->SetValue(shown);
     m_edit->setText(VYRFormatNumber(shown, m_format));
     m_edit->setCursorPosition(0);
-    m_up->setEnabled(isEnabled() && m_value < m_maximum);
-    m_down->setEnabled(isEnabled() && m_value > m_minimum);
+    m_up->setEnabled(m_value < m_maximum);
+    m_down->setEnabled(m_value > m_minimum);
 }

@@ -49,6 +49,6 @@ private:
     QToolButton *m_up, *m_down;
     QLabel* m_unitLabel;
     double m_minimum = -1e300, m_maximum = 1e300, m_step = 1, m_value = 0;
-    VYRNumberFormat m_format{3, 'g'};
+    VYRNumberFormat m_format{3, 'f', true};
     VYRShownUnit m_unit;
 };

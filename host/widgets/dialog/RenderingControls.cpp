@@ -28,8 +28,8 @@ std::array<float, 3> FromQColor(const QColor& color) {
 }
 
 /// Opens Qt's colour dialog beside `owner`, without blocking; it goes with the owner if that goes first.
-QColorDialog* OpenColorDialog(QWidget* owner, const QColor& color, std::function<void(const QColor&)> picked,
-                              std::function<void(bool accepted)> done) {
+void OpenColorDialog(QWidget* owner, const QColor& color, std::function<void(const QColor&)> picked,
+                     std::function<void(bool accepted)> done) {
     auto* dialog = new QColorDialog(color, owner);
     dialog->setOption(QColorDialog::DontUseNativeDialog);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -37,7 +37,6 @@ QColorDialog* OpenColorDialog(QWidget* owner, const QColor& color, std::function
     QObject::connect(dialog, &QDialog::finished, owner,
                      [done](int result) { done(result == QDialog::Accepted); });
     dialog->open();
-    return dialog;
 }
 
 } // namespace
@@ -155,7 +154,7 @@ void VYRRbaScalarSlider::SetMinMaxStep(double minimum, double maximum, double st
 }
 
 void VYRRbaScalarSlider::SetPrecision(int digits) {
-    m_format.precision = std::clamp(digits, 0, 15);
+    m_format = {std::clamp(digits, 0, 15), 'f', true};
     Show();
 }
 
@@ -218,9 +217,9 @@ class Wheel : public QWidget {
 public:
     std::function<void(double steps, bool done)> onTurn;
 
-    explicit Wheel(int width) {
+    Wheel(int width, int height) {
         setObjectName("Wheel");
-        setMinimumSize(std::max(width, 60), 16);
+        setMinimumSize(std::max(width, 60), std::max(height, 16));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         setCursor(Qt::SizeHorCursor);
     }
@@ -288,18 +287,19 @@ public:
     NumberEdit* field = new NumberEdit(this);
     QLabel* unit = new QLabel(this);
 
-    WheelAndField(int width, int characters) : wheel(new Wheel(width)) {
+    WheelAndField(int width, int height) : wheel(new Wheel(width, height)) {
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(4);
         wheel->setParent(this);
         field->setObjectName("Number");
-        field->SetCharacterWidth(std::clamp(characters, 3, 20));
+        field->SetCharacterWidth(8);
         unit->setObjectName("Unit");
+        // Room for any symbol, so that the fields of wheels one below the other line up.
+        unit->setMinimumWidth(unit->fontMetrics().horizontalAdvance("grad"));
         row->addWidget(wheel, 1);
         row->addWidget(field);
         row->addWidget(unit);
-        unit->hide();
     }
 };
 
@@ -323,9 +323,9 @@ public:
     }
 };
 
-VYRRbaScalarWheel::VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width, int textWidth,
+VYRRbaScalarWheel::VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width, int height,
                                      unsigned style)
-    : VYRDialog(father, name, style, new WheelAndField(width, textWidth)) {
+    : VYRDialog(father, name, style, new WheelAndField(width, height)) {
     WheelEvents::Connect(*this, *NativeAs<WheelAndField>());
     Show();
 }
@@ -341,7 +341,7 @@ void VYRRbaScalarWheel::SetMinMaxStep(double minimum, double maximum, double ste
 }
 
 void VYRRbaScalarWheel::SetPrecision(int digits) {
-    m_format.precision = std::clamp(digits, 0, 15);
+    m_format = {std::clamp(digits, 0, 15), 'f', true};
     Show();
 }
 
@@ -358,7 +358,6 @@ void VYRRbaScalarWheel::SetUnit(int unit) {
     m_unit = unit;
     auto* parts = NativeAs<WheelAndField>();
     parts->unit->setText(VYRShownUnit{unit}.Symbol());
-    parts->unit->setHidden(parts->unit->text().isEmpty());
     Show();
 }
 
@@ -608,13 +607,18 @@ protected:
         const int index = Nearest(event->position());
         if (index < 0 || !m_ramp->GetCursorFlags(index)[kRampCursorRecolored])
             return;
-        auto* dialog = OpenColorDialog(
-            this, Color(index), [](const QColor&) {}, [](bool) {});
-        QObject::connect(dialog, &QColorDialog::colorSelected, this, [this, index](const QColor& color) {
+        // Each colour picked shows at once; a cancelled choice gives the first colour back.
+        const auto recolor = [this, index](const QColor& color) {
             m_ramp->RecolorCursor(index,
                                   {static_cast<float>(color.redF()), static_cast<float>(color.greenF()),
                                    static_cast<float>(color.blueF())});
+        };
+        const QColor opening = Color(index);
+        OpenColorDialog(this, opening, recolor, [recolor, opening](bool accepted) {
+            if (!accepted)
+                recolor(opening);
         });
+        m_pressed = -1;
     }
 
 private:

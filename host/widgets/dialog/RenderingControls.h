@@ -126,8 +126,8 @@ class VYRRbaScalarWheel : public VYRDialog {
     static constexpr VYREvent GetModifyNotification() { return Modify; }
     static constexpr VYREvent GetDragNotification() { return Drag; }
 
-    /// The wheel is at least `width` pixels wide and its field `textWidth` characters.
-    VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width = 120, int textWidth = 11,
+    /// The wheel is at least `width` by `height` pixels, or as high as the text.
+    VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width = 120, int height = 11,
                       unsigned style = 0);
     void SetMinMaxStep(double minimum, double maximum, double step);
     void SetPrecision(int digits);
@@ -154,7 +154,7 @@ private:
     void Take(double value, VYREvent notification);
 
     double m_minimum = 0, m_maximum = 1, m_step = 0.1, m_value = 0;
-    VYRNumberFormat m_format{4, 'g'};
+    VYRNumberFormat m_format{4, 'f', true};
     int m_unit = 0;
 };
 

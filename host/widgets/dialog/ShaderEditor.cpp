@@ -10,6 +10,8 @@ namespace {
 
 constexpr unsigned kLabelCell = kDlgLeft | kDlgTop | kDlgBottom;
 constexpr unsigned kControlCell = kDlgLeft | kDlgRight | kDlgTop | kDlgBottom;
+/// A field or a box keeps its own width.
+constexpr unsigned kFieldCell = kDlgLeft | kDlgTop | kDlgBottom;
 
 /// A number's range for the editor: ends that are finite and in order.
 VYRFloatRange Usable(VYRFloatRange range) {
@@ -61,6 +63,8 @@ private:
             control = AddBoolean(parameter);
         else if (type == kColorType)
             control = AddColor(parameter);
+        else if (type == kVectorType)
+            control = AddVector(parameter);
         else if (type == kTextureType)
             control = AddTexture(parameter);
         if (!control)
@@ -69,7 +73,8 @@ private:
         const auto alias = VYRQuery<VYRIAlias>(element);
         label->SetTitle(alias && !alias->GetAlias().empty() ? alias->GetAlias() : name);
         label->SetGridConstraints(m_row, 0, 1, 1, kLabelCell);
-        control->SetGridConstraints(m_row, 1, 1, 1, kControlCell);
+        const bool keepsItsWidth = type == kIntegerType || type == kBooleanType;
+        control->SetGridConstraints(m_row, 1, 1, 1, keepsItsWidth ? kFieldCell : kControlCell);
         ++m_row;
     }
 
@@ -122,7 +127,8 @@ private:
 
     VYRDialog* AddColor(const VYRIRshParameter_var& parameter) {
         auto* slider = new VYRRbaColorSlider(this, parameter->GetName(), 100, 16, 0);
-        slider->SetFormat("%.2f");
+        slider->SetFormat("%.3f");
+        slider->SetVisibleTextWidth(5);
         const auto write = [parameter, slider] {
             const auto old = ValueOf<VYRFloat4>(*parameter);
             float r = 0, g = 0, b = 0;
@@ -136,6 +142,28 @@ private:
                 slider->SetCurrentColor((*value)[0], (*value)[1], (*value)[2]);
         }});
         return slider;
+    }
+
+    /// A direction: three numbers from -1 to 1 side by side.
+    VYRDialog* AddVector(const VYRIRshParameter_var& parameter) {
+        auto* fields = new VYRDlgFrame(this, parameter->GetName(), 0);
+        for (int axis = 0; axis < 3; ++axis) {
+            auto* spinner = new VYRDlgSpinner(fields, parameter->GetName() + "XYZ"[axis], 0);
+            spinner->SetMinMaxStep(-1, 1, 0.1);
+            spinner->SetPrecision(3);
+            spinner->SetVisibleTextWidth(4);
+            spinner->SetGridConstraints(0, axis, 1, 1, kControlCell);
+            AddAnalyseNotificationCB(spinner, VYRDlgSpinner::SpinnerModify, [parameter, spinner, axis] {
+                VYRFloat4 direction = ValueOf<VYRFloat4>(*parameter).value_or(VYRFloat4{});
+                direction[axis] = static_cast<float>(spinner->GetValue());
+                parameter->SetValue(direction);
+            });
+            m_rows.push_back({[parameter, spinner, axis] {
+                if (const auto value = ValueOf<VYRFloat4>(*parameter))
+                    spinner->SetValue((*value)[axis]);
+            }});
+        }
+        return fields;
     }
 
     VYRDialog* AddTexture(const VYRIRshParameter_var& parameter) {
