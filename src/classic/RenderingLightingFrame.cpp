@@ -47,7 +47,7 @@ VYRPixelImage_var IconImage(const VYRString& name) {
 
 Frame::VYRRmaRenderingLightingFrame(VYRDialog* father, const VYRString&, unsigned style,
                                     VYRIPlasticMaterial* material)
-    : VYRDlgFrame(father, kClassName, style | kDlgFramed) {
+    : VYRDlgFrame(father, kClassName, style | kDlgGridLayout) {
     kTrace.Print(
         2, "(VYRRmaRenderingLightingFrame::VYRRmaRenderingLightingFrame) Constructor of feature dialog\n");
     if (!material)
