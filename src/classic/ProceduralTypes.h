@@ -69,11 +69,13 @@ struct TextureTypeSpec {
     int cursorCount;
     int rampMode;
     /// Whether the cursors are spread from 0 to 1 before the ramp is built.
-    bool normalisesCursors;
+    bool normalisesCursors = false;
     /// Whether the turbulence check spreads over its cell, rather than keeping to the left.
-    bool wideTurbulence;
+    bool wideTurbulence = false;
     /// Whether blank labels are put beside the ramp to keep its two cursors short.
-    bool rampSpacers;
+    bool rampSpacers = false;
+    /// Whether the sub-frame's first four columns share its spare width, a blank label holding them open.
+    bool spreadColumns = false;
     std::span<const TypeRow> rows;
 };
 

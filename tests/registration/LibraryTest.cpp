@@ -28,3 +28,11 @@ TEST_F(LibraryTest, WorkbenchSaysSoWhenTheLibraryCannotBeLoaded) {
     EXPECT_NE(workbench.exitCode(), 0);
     EXPECT_TRUE(workbench.readAllStandardError().contains("the module could not be loaded"));
 }
+
+TEST_F(LibraryTest, ProceduralFrameIsExportedForSiblingModules) {
+    for (const char* symbol :
+         {"_ZN38VYRRmaRenderingProceduralMaterialFrameC1EP9VYRDialogP19VYRIPlasticMaterialim",
+          "_ZN38VYRRmaRenderingProceduralMaterialFrame12CancelDialogEv",
+          "_ZTV38VYRRmaRenderingProceduralMaterialFrame"})
+        EXPECT_TRUE(QLibrary::resolve(MODULE_FILE, symbol)) << symbol;
+}
