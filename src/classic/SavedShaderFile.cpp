@@ -33,11 +33,11 @@ SavedShaderFile::SavedShaderFile(const VYRIPlasticMaterial* material) {
     for (int i = 1; i <= file->GetColorCount(); ++i)
         m_colors.push_back(
             {file->GetColorName(i), file->GetColorValue(i), IsModified(file->GetColorState(i))});
-    const ShaderStringAccess& strings = StringsOf(m_type);
-    for (int i = 1; i <= (*file.*strings.count)(); ++i)
-        m_strings.push_back({(*file.*strings.name)(i),
-                             {(*file.*strings.value)(i), (*file.*strings.document)(i)},
-                             strings.isModified(*file, i)});
+    for (auto& [strings, saved] : m_strings)
+        for (int i = 1; i <= (*file.*strings->count)(); ++i)
+            saved.push_back({(*file.*strings->name)(i),
+                             {(*file.*strings->value)(i), (*file.*strings->document)(i)},
+                             strings->isModified(*file, i)});
 }
 
 void SavedShaderFile::WriteBack(VYRIPlasticMaterial& material) const {
@@ -45,7 +45,10 @@ void SavedShaderFile::WriteBack(VYRIPlasticMaterial& material) const {
     if (!m_saved || !file)
         return;
     WriteBackFile(*file);
-    if (material.GetMaterialType() == m_type && WriteBackParameters(*file))
+    bool written = material.GetMaterialType() == m_type && WriteBackNumbers(*file);
+    for (const auto& [strings, saved] : m_strings)
+        written = WriteBackStrings(*file, *strings, saved) || written;
+    if (written)
         DispatchOn(&material, VYRModifyAttribut(&material));
 }
 
@@ -74,12 +77,14 @@ void SavedShaderFile::WriteBackFile(M& file) const {
         file.SetParametersResetFlag(false);
 }
 
-bool SavedShaderFile::WriteBackParameters(M& file) const {
+auto SavedShaderFile::NamesOf(const M& file, VYRString (M::*get)(int) const) {
+    return [&file, get](int i) { return (file.*get)(i); };
+}
+
+bool SavedShaderFile::WriteBackNumbers(M& file) const {
     bool written = false;
-    const auto name = [&](VYRString (M::*get)(int) const) {
-        return [&file, get](int i) { return (file.*get)(i); };
-    };
-    for (const auto& [i, saved] : MatchingNames(m_floats, file.GetFloatCount(), name(&M::GetFloatName))) {
+    for (const auto& [i, saved] :
+         MatchingNames(m_floats, file.GetFloatCount(), NamesOf(file, &M::GetFloatName))) {
         const bool stateDiffers = saved->modified && !IsModified(file.GetFloatState(i));
         if (file.GetFloatValue(i) == saved->value && !stateDiffers)
             continue;
@@ -89,7 +94,8 @@ bool SavedShaderFile::WriteBackParameters(M& file) const {
             file.SetFloatValue(i, saved->value);
         written = true;
     }
-    for (const auto& [i, saved] : MatchingNames(m_colors, file.GetColorCount(), name(&M::GetColorName))) {
+    for (const auto& [i, saved] :
+         MatchingNames(m_colors, file.GetColorCount(), NamesOf(file, &M::GetColorName))) {
         const bool stateDiffers = saved->modified && !IsModified(file.GetColorState(i));
         if (file.GetColorValue(i) == saved->value && !stateDiffers)
             continue;
@@ -99,8 +105,14 @@ bool SavedShaderFile::WriteBackParameters(M& file) const {
             file.SetColorValue(i, saved->value);
         written = true;
     }
-    const ShaderStringAccess& strings = StringsOf(m_type);
-    for (const auto& [i, saved] : MatchingNames(m_strings, (file.*strings.count)(), name(strings.name))) {
+    return written;
+}
+
+bool SavedShaderFile::WriteBackStrings(M& file, const ShaderStringAccess& strings,
+                                       const std::vector<Saved<Image>>& saveds) const {
+    bool written = false;
+    for (const auto& [i, saved] :
+         MatchingNames(saveds, (file.*strings.count)(), NamesOf(file, strings.name))) {
         const Image& image = saved->value;
         if (VYRIsSame((file.*strings.document)(i), image.document) && (file.*strings.value)(i) == image.path)
             continue;

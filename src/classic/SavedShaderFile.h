@@ -2,8 +2,8 @@
 
 #include "classic/ShaderParameterRecords.h"
 
-/// The shader file of a car-paint or real-time material and every value of its parameters, image
-/// documents included, as an edition found them.
+/// The shader file of a material and every value of its parameters, image documents included, as an
+/// edition found them.
 class SavedShaderFile {
 public:
     /// Saves nothing for a material without shader-file view.
@@ -11,9 +11,9 @@ public:
 
     /// Gives the material its saved file and values again, each only where it differs, and notifies
     /// once. A file link that was unresolved could not be saved: when it still is, it stays as it is;
-    /// when another file replaced it, that file stays. Parameters go back only while the material has
-    /// the saved type, since the type decides which parameters the view shows, and each only where its
-    /// name is the saved one.
+    /// when another file replaced it, that file stays. Floats and colours go back only while the
+    /// material has the saved type, since the type decides which of them the view shows; each value
+    /// only where its name is the saved one.
     void WriteBack(VYRIPlasticMaterial& material) const;
 
 private:
@@ -29,8 +29,12 @@ private:
     };
 
     void WriteBackFile(VYRIOpenGLShaderMaterial& file) const;
-    /// Whether anything was written.
-    bool WriteBackParameters(VYRIOpenGLShaderMaterial& file) const;
+    // Each says whether it wrote anything.
+    bool WriteBackNumbers(VYRIOpenGLShaderMaterial& file) const;
+    bool WriteBackStrings(VYRIOpenGLShaderMaterial& file, const ShaderStringAccess& strings,
+                          const std::vector<Saved<Image>>& saved) const;
+    static auto NamesOf(const VYRIOpenGLShaderMaterial& file,
+                        VYRString (VYRIOpenGLShaderMaterial::*get)(int) const);
 
     bool m_saved = false;
     VYRMaterialType m_type = VYRMaterialType::Basic;
@@ -38,5 +42,7 @@ private:
     VYRIPLMDmtDocument_var m_file;
     std::vector<Saved<float>> m_floats;
     std::vector<Saved<VYRColor>> m_colors;
-    std::vector<Saved<Image>> m_strings;
+    /// The floats and colours are those of the saved type; both kinds of strings stand whatever the type.
+    std::pair<const ShaderStringAccess*, std::vector<Saved<Image>>> m_strings[2] = {{&kCarPaintStrings, {}},
+                                                                                    {&kRealTimeStrings, {}}};
 };

@@ -85,3 +85,17 @@ TEST_F(ShaderFileLogicTest, ScaleKeepsTheRatioAndWritesNothingThatIsNotFinite) {
         EXPECT_EQ(material->GetScaleV(), c.scaleVAfter) << c.scaleU << " " << c.scaleV;
     }
 }
+
+TEST_F(ShaderFileLogicTest, SavedShaderFileGivesBackEveryTextureWhateverTheTypeWasMeanwhile) {
+    const Sample& sample = SampleNamed("Red");
+    const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(sample.material);
+    const MaterialState before = StateOf(sample.material);
+    const SavedShaderFile saved(sample.material);
+
+    sample.material->SetMaterialType(VYRMaterialType::CarPaint, Notify::No);
+    file->UpdateCarPaintStringDocument(1, VYRCreateDocument(WriteImage("paint.png", Qt::red)));
+    file->UpdateFloatValue(1, 0.125f, Notify::No);
+    sample.material->SetMaterialType(VYRMaterialType::Basic, Notify::No);
+    saved.WriteBack(*sample.material);
+    EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+}
