@@ -2,10 +2,7 @@
 
 #include "classic/RenderingBasicMaterialFrame.h"
 #include "classic/RenderingCustomMaterialFrame.h"
-#if __has_include("classic/RenderingProceduralMaterialFrame.h")
 #include "classic/RenderingProceduralMaterialFrame.h"
-#define HAS_PROCEDURAL_FRAME 1
-#endif
 #include "common/Shaders.h"
 
 namespace {
@@ -40,12 +37,7 @@ VYRDlgFrame* Editor::BuildDialog(VYRDialog* father) {
     const auto shader = FirstShaderOf(feature);
     SaveAtFirstBuild(shader);
 
-#ifdef HAS_PROCEDURAL_FRAME
-    const bool hasProcedural = m_proceduralFrame;
-#else
-    const bool hasProcedural = false;
-#endif
-    if (shader && !m_basicFrame && !m_customFrame && !hasProcedural && !m_delegate && !m_backup)
+    if (shader && !m_basicFrame && !m_customFrame && !m_proceduralFrame && !m_delegate && !m_backup)
         m_backup = BackUpShader(shader);
 
     if (shader) {
@@ -69,14 +61,12 @@ VYRDlgFrame* Editor::BuildDialog(VYRDialog* father) {
         m_basicFrame = frame;
         return frame;
     }
-#ifdef HAS_PROCEDURAL_FRAME
     if (type <= VYRMaterialType::Chessboard) {
         auto* frame = new VYRRmaRenderingProceduralMaterialFrame(father, material, static_cast<int>(type),
                                                                  kEditorFrameStyle);
         m_proceduralFrame = frame;
         return frame;
     }
-#endif
     auto* frame = new VYRRmaRenderingCustomMaterialFrame(father, name, material, kEditorFrameStyle);
     m_customFrame = frame;
     return frame;
@@ -140,10 +130,8 @@ void Editor::CancelFrames() {
         m_basicFrame->CancelDialog();
     if (m_customFrame)
         m_customFrame->CancelDialog();
-#ifdef HAS_PROCEDURAL_FRAME
     if (m_proceduralFrame)
         m_proceduralFrame->CancelDialog();
-#endif
     ForgetFrames();
 }
 
@@ -160,7 +148,5 @@ void Editor::CloseDialog() {
 void Editor::ForgetFrames() {
     m_basicFrame = nullptr;
     m_customFrame = nullptr;
-#ifdef HAS_PROCEDURAL_FRAME
     m_proceduralFrame = nullptr;
-#endif
 }

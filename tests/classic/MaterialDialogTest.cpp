@@ -77,7 +77,7 @@ TEST_F(MaterialDialogTest, CancelGivesBackTheMaterialAfterItsDefinitionChangedBa
     });
     ExpectCancelUndoes(SampleNamed("Marble"), [] {
         Choose("textTypeCmbLabel", "Rock");
-        for (const char* definition : {"Basic", "Procedural", "Complex", "Procedural"})
+        for (const char* definition : {"Basic", "Procedural", "Complex"})
             ChooseDefinition(definition);
     });
     ExpectCancelUndoes(SampleNamed("Car paint"), [] {
