@@ -10,11 +10,6 @@ EditionSnapshot::EditionSnapshot(const VYRIPlasticMaterial& material)
         m_mappingType = rendering->GetMappingType();
         m_adaptiveCoefficient = rendering->GetAdaptiveCoefficient();
     }
-    if (const auto procedural = VYRQuery<VYRI3DTextureMaterial>(&material)) {
-        auto& positions = m_cursorPositions.emplace();
-        for (int cursor = 0; cursor < VYRI3DTextureMaterial::kCursorCount; ++cursor)
-            positions[cursor] = procedural->GetCursorCoefficient(cursor);
-    }
 }
 
 void EditionSnapshot::WriteBackLighting(VYRIPlasticMaterial& material) const {
@@ -39,10 +34,5 @@ void EditionSnapshot::WriteBackDefinition(VYRIPlasticMaterial& material) const {
     const auto rendering = VYRQuery<VYRIRenderingMaterial>(&material);
     if (rendering && m_adaptiveCoefficient && rendering->GetAdaptiveCoefficient() != *m_adaptiveCoefficient)
         rendering->SetAdaptiveCoefficient(*m_adaptiveCoefficient);
-    const auto procedural = VYRQuery<VYRI3DTextureMaterial>(&material);
-    for (int cursor = 0; procedural && m_cursorPositions && cursor < VYRI3DTextureMaterial::kCursorCount;
-         ++cursor)
-        if (procedural->GetCursorCoefficient(cursor) != (*m_cursorPositions)[cursor])
-            procedural->SetCursorCoefficient(cursor, (*m_cursorPositions)[cursor], Notify::Yes);
     m_shaderFile.WriteBack(material);
 }

@@ -4,8 +4,8 @@
 #include "common/SavedValues.h"
 
 /// What the classic editor saves when an edition begins. Its frames save and give back most values
-/// themselves, but only those of the frame that shows at the end; a change of definition, a change of
-/// procedural type or the ramp's normalisation of its cursors alter more.
+/// themselves, but only those of the frame that shows at the end, as it found them; a change of
+/// definition or of procedural type alters more.
 ///
 /// Each view of the material that is absent at the save is neither saved nor written back.
 class EditionSnapshot {
@@ -15,8 +15,8 @@ public:
     /// The lighting, the reflection and the mapping type, with notification, in the order in which the
     /// views expect them.
     void WriteBackLighting(VYRIPlasticMaterial& material) const;
-    /// Then the type, the texture image, the texture scales, the adaptive coefficient, the ramp's cursor
-    /// positions and the shader file with its parameters, each only where it differs.
+    /// Then the type, the texture image, the texture scales, the adaptive coefficient and the shader file
+    /// with its parameters, each only where it differs.
     void WriteBackDefinition(VYRIPlasticMaterial& material) const;
 
 private:
@@ -30,6 +30,5 @@ private:
     VYRIPLMDmtDocument_var m_textureImage;
     double m_scaleU, m_scaleV;
     std::optional<int> m_adaptiveCoefficient;
-    std::optional<std::array<double, VYRI3DTextureMaterial::kCursorCount>> m_cursorPositions;
     SavedShaderFile m_shaderFile;
 };

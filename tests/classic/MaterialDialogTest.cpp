@@ -1,5 +1,6 @@
 #include "common/Shaders.h"
 #include "host/core/Catalogs.h"
+#include "host/model/ShaderFiles.h"
 #include "host/widgets/dialog/Dialog.h"
 #include "support/Fixture.h"
 
@@ -72,18 +73,29 @@ TEST_F(MaterialDialogTest, CancelGivesBackTheMaterialAfterItsDefinitionChangedBa
     SetEnv("VYRRndExtendedMaterials", "");
     ExpectCancelUndoes(SampleNamed("Bricks"), [] {
         Drag("luminositySlider", 90);
+        Click("manualRadioButton");
+        Drag("manualMappingSlider", 12);
         for (const char* definition : {"Procedural", "Plastic", "Custom", "Complex", "Basic"})
             ChooseDefinition(definition);
     });
-    ExpectCancelUndoes(SampleNamed("Marble"), [] {
+
+    const Sample& marble = SampleNamed("Marble");
+    marble.material->SetScaleU(150, Notify::No);
+    marble.material->SetScaleV(50, Notify::No);
+    ExpectCancelUndoes(marble, [] {
         Choose("textTypeCmbLabel", "Rock");
         for (const char* definition : {"Basic", "Procedural", "Complex"})
             ChooseDefinition(definition);
     });
-    ExpectCancelUndoes(SampleNamed("Car paint"), [] {
+
+    // The effect's own values come back when it is chosen again, and the edited ones must.
+    const Sample& carPaint = SampleNamed("Car paint");
+    VYRQuery<VYRIOpenGLShaderMaterial>(carPaint.material)->UpdateFloatValue(1, 0.33f, Notify::No);
+    ExpectCancelUndoes(carPaint, [] {
         for (const char* definition : {"Basic", "Custom"})
             ChooseDefinition(definition);
     });
+
     ExpectCancelUndoes(SampleNamed("Blue satin"), [] {
         for (const char* definition : {"Basic", "Complex"})
             ChooseDefinition(definition);
@@ -136,6 +148,8 @@ TEST_F(MaterialDialogTest, UncreatableShaderLeavesAWorkingBasicEditor) {
         EXPECT_EQ(begins, ends);
 
         Drag("luminositySlider", 5);
+        if (wasBasic)
+            Click("repeatUCheck");
         EXPECT_NE(StateOf(sample.material, 6), before) << "the editor works";
         Click("Cancel");
         EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
