@@ -4,6 +4,7 @@
 #include "host/widgets/dialog/Dialog.h"
 #include "support/Fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QTest>
 
@@ -269,5 +270,20 @@ TEST_F(MaterialDialogTest, ASecondDialogOpensWhereTheFirstWasLeft) {
     Click("OK");
     OpenDialog(SampleNamed("Marble"));
     EXPECT_EQ(Find(kDialog)->window()->size(), QSize(640, 700));
+    Click("Cancel");
+}
+
+TEST_F(MaterialDialogTest, AnotherEditionInterruptsTheDialogWhichKeepsItsEdits) {
+    VYRIPlasticMaterial* red = OpenDialog(SampleNamed("Red"));
+    Drag("luminositySlider", 90);
+    const double edited = red->GetAmbientCoefficient();
+    OpenDialog(SampleNamed("Marble"));
+    const QWidgetList widgets = QApplication::allWidgets();
+    EXPECT_EQ(std::ranges::count_if(
+                  widgets, [](const QWidget* w) { return w->objectName() == kDialog && w->isVisible(); }),
+              1);
+    EXPECT_EQ(Find(kDialog)->windowTitle(), "Marble");
+    EXPECT_EQ(red->GetAmbientCoefficient(), edited);
+    EXPECT_NE(edited, 0.25);
     Click("Cancel");
 }
