@@ -14,6 +14,8 @@
 /// A frame whose widgets are placed in grid cells. Any frame here takes grid cells and tab lines alike,
 /// so the bit changes nothing; it is named for those who pass it.
 inline constexpr unsigned kDlgGridLayout = 0x1;
+/// The same bit, by the name that it had first; a frame's border comes with its title.
+inline constexpr unsigned kDlgFramed = kDlgGridLayout;
 /// A window that blocks the others while it is shown.
 inline constexpr unsigned kDlgModal = 0x200;
 /// The standard buttons of a `VYRDlgDialog`, also the codes of `SetDefaultButton`.
