@@ -1,8 +1,10 @@
 #include "classic/ColorEdition.h"
 
+#include "classic/SinglePrecision.h"
+
 namespace {
 
-constexpr double Single(double value) { return static_cast<float>(value); }
+double Single(double value) { return ToSingle(value); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "classic/RenderingLightingFrame.h"
 
+#include "classic/SinglePrecision.h"
 #include "classic/UnitSettings.h"
 #include "classic/UpdateVisu.h"
 #include "common/Materials.h"
@@ -69,7 +70,7 @@ VYRString Frame::GetResourceFilename(int level) const {
 void Frame::UpdateVisu() { UpdateMappingManipulators(); }
 
 void Frame::Build() {
-    m_angleUnit = CurrentAngleUnit();
+    const VYRDlgControl::VYRDlgUnit angleUnit = CurrentAngleUnit();
     m_advanced = VYRGetEnv(kAdvancedVariable).has_value();
 
     // Row by row, which is also the order in which the keyboard reaches them.
@@ -106,7 +107,7 @@ void Frame::Build() {
 
     AddSlider(m_refraction, &Self::RefractionModifiedCB);
     // The host's slider shows the plain index; the unit is handed on as the host expects it.
-    m_refraction.slider->SetUnit(m_angleUnit);
+    m_refraction.slider->SetUnit(angleUnit);
     VYRDlgLabel* refractionIcon = AddIcon("refractionIcon", "I_MatRefraction3");
 
     Layout();
@@ -202,14 +203,9 @@ void Frame::InitDialog() {
     if (!m_material)
         return;
     const auto show = [](const SliderRow& row, double value) {
-        row.slider->SetCurrentValue(static_cast<float>(value), kDlgSilent);
+        row.slider->SetCurrentValue(ToSingle(value), kDlgSilent);
     };
-    const auto showColor = [this](ColorRole role) {
-        ColorRow& row = RowOf(role);
-        row.color = GetColor(*m_material, role);
-        row.swatch->SetBackgroundColor(static_cast<float>(row.color.r), static_cast<float>(row.color.g),
-                                       static_cast<float>(row.color.b));
-    };
+    const auto showColor = [this](ColorRole role) { ShowColor(role, GetColor(*m_material, role)); };
     show(m_luminosity, m_material->GetAmbientCoefficient());
     showColor(ColorRole::Ambient);
     show(m_contrast, m_material->GetDiffuseCoefficient());

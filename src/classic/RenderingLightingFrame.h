@@ -88,6 +88,9 @@ private:
     // The colours and their links.
     ColorRow& RowOf(ColorRole role) { return m_colors[static_cast<int>(role)]; }
     std::array<VYRColor, kColorRoles.size()> Colors() const;
+    /// The swatch shows the colour, and the frame keeps it as the colour's own.
+    void ShowColor(ColorRole role, VYRColor color);
+    /// The same after writing the colour into the material.
     void WriteColor(ColorRole role, VYRColor color);
     void OpenColorEditor(ColorRole role);
     void TakePickedColor(ColorRole role);
@@ -203,7 +206,6 @@ private:
     /// The link that the open lock-colour dialog is about.
     ColorLink m_pendingLink = ColorLink::AmbientDiffuse;
     bool m_advanced = false;
-    int m_angleUnit = 0;
 
     /// The colour editor that is open, if any, and what it opened on. One is open at a time, so that a
     /// colour picked in one is never taken by another.

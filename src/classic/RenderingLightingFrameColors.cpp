@@ -1,5 +1,7 @@
 #include "classic/RenderingLightingFrame.h"
 
+#include "classic/SinglePrecision.h"
+
 namespace {
 
 using Frame = VYRRmaRenderingLightingFrame;
@@ -34,12 +36,15 @@ std::array<VYRColor, kColorRoles.size()> Frame::Colors() const {
     return colors;
 }
 
+void Frame::ShowColor(ColorRole role, VYRColor color) {
+    ColorRow& row = RowOf(role);
+    row.swatch->SetBackgroundColor(ToSingle(color.r), ToSingle(color.g), ToSingle(color.b));
+    row.color = color;
+}
+
 void Frame::WriteColor(ColorRole role, VYRColor color) {
     SetColor(*m_material, role, color);
-    ColorRow& row = RowOf(role);
-    row.swatch->SetBackgroundColor(static_cast<float>(color.r), static_cast<float>(color.g),
-                                   static_cast<float>(color.b));
-    row.color = color;
+    ShowColor(role, color);
 }
 
 void Frame::OpenColorEditor(ColorRole role) {
@@ -62,8 +67,7 @@ void Frame::OpenColorEditor(ColorRole role) {
     const Callbacks& callbacks = kCallbacks[static_cast<int>(role)];
 
     const VYRColor color = RowOf(role).color;
-    const auto r = static_cast<float>(color.r), g = static_cast<float>(color.g),
-               b = static_cast<float>(color.b);
+    const float r = ToSingle(color.r), g = ToSingle(color.g), b = ToSingle(color.b);
     manager->SetCurrentColor(r, g, b);
     manager->SetReferenceColor(r, g, b);
 

@@ -1,5 +1,6 @@
 #include "classic/RenderingTextureFrame.h"
 
+#include "classic/SinglePrecision.h"
 #include "classic/TexturePlacement.h"
 #include "classic/UnitSettings.h"
 #include "classic/UpdateVisu.h"
@@ -184,7 +185,7 @@ void Frame::Init() {
     ShowPlacement();
 
     if (const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material)) {
-        m_saved.bump = static_cast<float>(texture->GetBump());
+        m_saved.bump = ToSingle(texture->GetBump());
         m_bumpWheel->SetValue(*m_saved.bump, kDlgNotify);
     }
 

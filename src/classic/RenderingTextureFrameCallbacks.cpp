@@ -1,5 +1,6 @@
 #include "classic/RenderingTextureFrame.h"
 
+#include "classic/SinglePrecision.h"
 #include "classic/TexturePlacement.h"
 
 namespace {
@@ -34,7 +35,7 @@ void Frame::RotationModifyNotificationCB() {
 
 void Frame::BumpModifyNotificationCB() {
     if (const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material))
-        texture->SetBump(static_cast<float>(m_bumpWheel->GetValue()), Notify::Yes);
+        texture->SetBump(ToSingle(m_bumpWheel->GetValue()), Notify::Yes);
 }
 
 void Frame::TranslationUModifyNotificationCB() {

@@ -211,3 +211,15 @@ TEST_F(LightingFrameTest, ReflectionButtonShowsTheImageThatTheReflectivityDialog
     EXPECT_EQ(Find<QAbstractButton>("reflectionCustom")->text(), "...");
     EXPECT_TRUE(Find<QAbstractButton>("reflectionCustom")->icon().isNull());
 }
+
+TEST_F(LightingFrameTest, ValuesBeyondSinglePrecisionAreShownAndGivenBackWithoutOverflow) {
+    M* material = SampleNamed("Red plastic").material;
+    material->SetAmbientCoefficient(1e300, Notify::No);
+    material->SetAmbientColor({1e300, 0, 0}, Notify::No);
+    Open<VYRRmaRenderingLightingFrame>(material);
+    EXPECT_EQ(FieldOf("luminositySlider"), "1.00");
+    Click("ambientColor");
+    Click("colorEditor/Cancel");
+    EXPECT_EQ(NotFinite(StateOf(material)), "");
+    EXPECT_EQ(material->GetAmbientColor().r, std::numeric_limits<float>::max());
+}

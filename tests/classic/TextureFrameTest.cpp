@@ -205,3 +205,10 @@ TEST_F(TextureFrameTest, CancelLeavesAnImageThatCannotBeFoundAsItIs) {
     EXPECT_EQ(Differences(before, StateOf(material)), "");
     EXPECT_EQ(material->GetTextureImageStatus(), VYRLinkStatus::Unresolved);
 }
+
+TEST_F(TextureFrameTest, ABumpBeyondSinglePrecisionIsGivenBackWithoutOverflow) {
+    M* material = SampleNamed("Bricks").material;
+    VYRQuery<VYRI3DTextureMaterial>(material)->SetBump(-1e300, Notify::No);
+    OpenOn(material)->CancelDialog();
+    EXPECT_EQ(VYRQuery<VYRI3DTextureMaterial>(material)->GetBump(), -std::numeric_limits<float>::max());
+}
