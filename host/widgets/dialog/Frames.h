@@ -14,6 +14,8 @@
 /// A frame whose widgets are placed in grid cells. Any frame here takes grid cells and tab lines alike,
 /// so the bit changes nothing; it is named for those who pass it.
 inline constexpr unsigned kDlgGridLayout = 0x1;
+/// The same bit, by the name that it had first; a frame's border comes with its title.
+inline constexpr unsigned kDlgFramed = kDlgGridLayout;
 /// A window that blocks the others while it is shown.
 inline constexpr unsigned kDlgModal = 0x200;
 /// The standard buttons of a `VYRDlgDialog`, also the codes of `SetDefaultButton`.
@@ -106,7 +108,9 @@ private:
 
 /// A classic widget that arranges the widgets made in it: in grid cells, between tab lines, or else one
 /// after the other in its default orientation. A hidden widget takes no room; spare room goes to the
-/// resizable rows and columns, or to the end when there are none.
+/// resizable rows and columns, and to those between two tab lines that hold a widget at both ends, or else
+/// to the end. A widget of another toolkit made in it, such as a viewer, shows once it is placed; a
+/// window made in it stays a window.
 class VYRDlgBox : public VYRDialog {
     VYR_CLASS(VYRDlgBox, VYRDialog)
     ~VYRDlgBox() override;
