@@ -131,6 +131,29 @@ TEST_F(TextureFrameTest, ScalesOfZeroShowNoNumberThatIsNotOneAndKeepTheirTransla
     }
 }
 
+TEST_F(TextureFrameTest, ManualMappingShowsItsDensitySlider) {
+    M* material = Placed(100, 100, 0, 0);
+    auto rendering = VYRQuery<VYRIRenderingMaterial>(material);
+    rendering->SetMappingType(VYRMappingType::ManualAdaptive);
+    rendering->SetAdaptiveCoefficient(20);
+    OpenOn(material);
+    EXPECT_EQ(Find<QSlider>("manualMappingSlider")->value(), 2) << "a density out of range shows as 6";
+    Click("planRadioButton");
+    EXPECT_EQ(rendering->GetMappingType(), VYRMappingType::Planar);
+    EXPECT_FALSE(IsShown("manualMappingSlider"));
+    Click("manualRadioButton");
+    EXPECT_EQ(rendering->GetMappingType(), VYRMappingType::ManualAdaptive);
+    Drag("manualMappingSlider", 5);
+    EXPECT_EQ(rendering->GetAdaptiveCoefficient(), 12);
+    EXPECT_EQ(m_redraws, 0);
+    EXPECT_FALSE(Lookup("uvRadioButton"));
+
+    SetSetting("RenderingOptionsSettings", "Unwrap", "1");
+    OpenOn(material);
+    Click("uvRadioButton");
+    EXPECT_EQ(rendering->GetMappingType(), VYRMappingType::UV);
+}
+
 TEST_F(TextureFrameTest, ClearingTheImageMakesTheMaterialPlainAndCancelBringsItBack) {
     M* material = SampleNamed("Bricks").material;
     const VYRIPLMDmtDocument_var bricks = material->GetTextureImage();
