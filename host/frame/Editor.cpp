@@ -7,13 +7,20 @@ VYRVisContextualManager* VYRVisContextualManager::GetContextualManager() {
     return &manager;
 }
 
+int VYRISO::PositionOf(const VYRBaseUnknown* element) const {
+    for (int position = 1; position <= m_elements.Size(); ++position)
+        if (VYRIsSame(m_elements[position], element))
+            return position;
+    return 0;
+}
+
 void VYRISO::AddElement(VYRBaseUnknown* element) {
-    if (element && !m_elements.Locate(element))
+    if (element && !PositionOf(element))
         m_elements.Append(element);
 }
 
 void VYRISO::RemoveElement(VYRBaseUnknown* element) {
-    if (const int position = m_elements.Locate(element))
+    if (const int position = element ? PositionOf(element) : 0)
         m_elements.RemovePosition(position);
 }
 
@@ -27,6 +34,6 @@ VYRBaseUnknown* VYRISO::GetNextElement() {
 }
 
 void VYRISO::UpdateElement(VYRBaseUnknown* element, int) {
-    if (element && m_elements.Locate(element))
+    if (element && PositionOf(element))
         DispatchCallbacks(ElementUpdated, VYRNotification(element));
 }

@@ -22,8 +22,9 @@ class VYRIRmaMappingManipulator : public virtual VYRBaseUnknown {
 };
 
 /// The interactive set: objects that the editor shows over the model, such as manipulators. It holds a
-/// reference to each. `UpdateElement` tells the set's subscribers, under `ElementUpdated` with the
-/// element as sender, that the element must be drawn again.
+/// reference to each, and knows an element by its identity, whichever of its interfaces is given.
+/// `UpdateElement` tells the set's subscribers, under `ElementUpdated` with the element as sender, that the
+/// element must be drawn again.
 class VYRISO : public VYRCallbackManager {
 public:
     static constexpr VYREvent ElementUpdated = "ElementUpdated";
@@ -40,6 +41,9 @@ public:
     void UpdateElement(VYRBaseUnknown* element, int = 0);
 
 private:
+    /// Of the element or of an extension of it; 0 when it is not in the set.
+    int PositionOf(const VYRBaseUnknown* element) const;
+
     VYRListPtrVYRBaseUnknown m_elements, m_walk;
     int m_next = 1;
 };

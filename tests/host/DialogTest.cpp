@@ -111,7 +111,7 @@ TEST_F(DialogTest, GridCellsAlignTheirColumnsAndClipNothing) {
     container->SetRectDimensions(1, 1, 500, 360);
     m_dialog->AttachOnFourSides(container);
     auto* lighting =
-        new VYRDlgFrame(new VYRDlgFrame(container, "mainFrame", 0x80000), "lighting", kDlgFramed);
+        new VYRDlgFrame(new VYRDlgFrame(container, "mainFrame", 0x80000), "lighting", kDlgGridLayout);
     lighting->SetTitle("Lighting");
     BuildLightingRows(lighting);
     Show();

@@ -62,6 +62,8 @@ namespace {
 class ColorEditor : public QWidget {
 public:
     std::function<void(std::array<float, 3>)> onPick;
+    /// Enter and Escape reach the embedded picker, which would close itself alone.
+    std::function<void(bool accepted)> onFinished;
 
     explicit ColorEditor(std::array<float, 3> color) {
         m_picker->setWindowFlags(Qt::Widget);
@@ -92,6 +94,10 @@ public:
         }
         fields->addStretch();
         Show(color);
+        QObject::connect(m_picker, &QDialog::finished, this, [this](int result) {
+            m_picker->show();
+            onFinished(result == QDialog::Accepted);
+        });
         QObject::connect(m_picker, &QColorDialog::currentColorChanged, this, [this](const QColor& picked) {
             if (!m_showing)
                 Pick({static_cast<float>(picked.redF()), static_cast<float>(picked.greenF()),
@@ -133,6 +139,7 @@ VYRVisColorEditorPanel::VYRVisColorEditorPanel(VYRCommand* father, const VYRStri
         if (VYRColorManager* colors = VYRColorManager::GetColorManager(); colors && !m_closing)
             colors->PickColor(color[0], color[1], color[2]);
     };
+    editor->onFinished = [this](bool accepted) { Emit(accepted ? DiaOK : DiaCANCEL); };
     static_cast<QBoxLayout*>(Native()->layout())->insertWidget(0, editor, 1);
     SetTitle(VYRMsgCatalog::BuildMessage("VYRVisColorEditorPanel", "Title"));
     SetDefaultButton(kDlgOkButton);

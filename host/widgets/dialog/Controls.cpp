@@ -69,8 +69,8 @@ VYRDlgIconBox::VYRDlgIconBox(VYRCommand* father, const VYRString& name, unsigned
     row->setSpacing(1);
 }
 
-// A child is taken while its own constructor has not yet run, so a button is told by its Qt widget.
 void VYRDlgIconBox::TakeChild(VYRDialog* child) {
+    // The child is taken while its own constructor has not run yet, so it is known by its Qt widget.
     auto* native = qobject_cast<QToolButton*>(child->Native());
     if (!native)
         return;

@@ -43,11 +43,11 @@ namespace {
 
 constexpr int kMaximumLevels = 8;
 
-/// A frame's own painting: a border with its title over it, or nothing.
+/// A frame's own painting: a border with its title over it, or nothing without a title.
 class Box : public QWidget {
 public:
-    void SetLook(bool framed, const QString& title) {
-        m_framed = framed || !title.isEmpty();
+    void SetTitle(const QString& title) {
+        m_framed = !title.isEmpty();
         m_title = title;
         const int titleHeight = title.isEmpty() ? 0 : fontMetrics().height();
         if (m_framed)
@@ -122,35 +122,38 @@ protected:
     }
 };
 
-/// Asks for the room its content needs, as far as the screen allows, and scrolls beyond.
+/// The room that a window may take on its screen.
+QSize ScreenRoom(const QWidget* widget) {
+    const QScreen* shown = widget->screen();
+    return shown ? shown->availableGeometry().size() : QSize(1600, 1200);
+}
+
+/// Asks for the room its content needs, as far as the screen allows, and scrolls beyond. Its width keeps
+/// room for the vertical scroll bar whenever the content may scroll, so that it never scrolls sideways.
 class Scroller : public QScrollArea {
 public:
     VYRDlgRect rect;
 
     QSize sizeHint() const override {
         const QSize content = widget()->sizeHint();
-        const QSize room = Room();
-        QSize wanted = content.boundedTo(room);
-        if (content.height() > room.height())
-            wanted.rwidth() += verticalScrollBar()->sizeHint().width();
-        if (content.width() > room.width())
-            wanted.rheight() += horizontalScrollBar()->sizeHint().height();
-        return (wanted + QSize(2, 2) * frameWidth()).boundedTo(room);
+        const QSize room(ScreenRoom(this).width() * 9 / 10, ScreenRoom(this).height() * 8 / 10);
+        return (QSize(content.width() + ScrollBarRoom(content, room), content.height()) + Frame())
+            .boundedTo(room);
     }
     QSize minimumSizeHint() const override {
         const QSize content = widget()->sizeHint();
-        const QSize least(std::min(content.width(), std::max(rect.width, kLeast)),
-                          std::min(content.height(), std::max(rect.height, kLeast)));
-        return least + QSize(2, 2) * frameWidth();
+        const QSize least(content.width(), std::min(content.height(), std::max(rect.height, kLeast)));
+        return QSize(least.width() + ScrollBarRoom(content, least), least.height()) + Frame();
     }
 
 private:
     static constexpr int kLeast = 60;
-    QSize Room() const {
-        const QScreen* shown = screen();
-        const QSize screenSize = shown ? shown->availableGeometry().size() : QSize(1600, 1200);
-        return {screenSize.width() * 9 / 10, screenSize.height() * 8 / 10};
+    int ScrollBarRoom(QSize content, QSize room) const {
+        return content.height() > room.height() || content.height() > rect.height
+                   ? verticalScrollBar()->sizeHint().width()
+                   : 0;
     }
+    QSize Frame() const { return QSize(2, 2) * frameWidth(); }
 };
 
 // A child is taken while its own constructor has not yet run, so its kind is told by its Qt widget.
@@ -468,12 +471,10 @@ void VYRDlgBox::Arrange() {
 
 VYRDlgFrame::VYRDlgFrame(VYRCommand* father, const VYRString& name, unsigned style)
     : VYRDlgBox(father, name, style, new Box, nullptr) {
-    NativeAs<Box>()->SetLook(style & kDlgFramed, {});
+    NativeAs<Box>()->SetTitle({});
 }
 
-void VYRDlgFrame::ShowTitle(const VYRUnicodeString& title) {
-    NativeAs<Box>()->SetLook(GetStyle() & kDlgFramed, ToQt(title));
-}
+void VYRDlgFrame::ShowTitle(const VYRUnicodeString& title) { NativeAs<Box>()->SetTitle(ToQt(title)); }
 
 // VYRDlgContainer
 
@@ -556,8 +557,12 @@ void VYRDlgWindow::SetVisible(bool visible) {
     Native()->setVisible(visible && !IsEnding());
     if (first) {
         m_shown = true;
+        // As large as the content asks, within the screen: more than the two thirds that Qt would give.
         if (!m_sized)
-            Native()->adjustSize();
+            Native()->resize(Native()
+                                 ->sizeHint()
+                                 .boundedTo(ScreenRoom(Native()) * 19 / 20)
+                                 .expandedTo(Native()->minimumSizeHint()));
     }
 }
 

@@ -10,7 +10,12 @@
 // from the catalog of the nearest frame that names one, and are placed by grid cells or by tab lines.
 
 /// Style bits that the classic widgets understand. Other bits are accepted and change nothing.
-inline constexpr unsigned kDlgFramed = 0x1;
+///
+/// A frame whose widgets are placed in grid cells. Any frame here takes grid cells and tab lines alike,
+/// so the bit changes nothing; it is named for those who pass it.
+inline constexpr unsigned kDlgGridLayout = 0x1;
+/// The same bit, by the name that it had first; a frame's border comes with its title.
+inline constexpr unsigned kDlgFramed = kDlgGridLayout;
 /// A window that blocks the others while it is shown.
 inline constexpr unsigned kDlgModal = 0x200;
 /// The standard buttons of a `VYRDlgDialog`, also the codes of `SetDefaultButton`.
@@ -110,6 +115,7 @@ class VYRDlgBox : public VYRDialog {
 
     /// Places one of its widgets, classic or not, in a cell (see `VYRDialog::SetGridConstraints`).
     void SetGridConstraints(VYRWidget* widget, VYRDlgGridCell cell);
+    /// A frame is placed in its own father's grid as any widget is.
     using VYRDialog::SetGridConstraints;
     /// Holds the widgets to a horizontal tab line (which orders rows) or a vertical one (which orders
     /// columns), by the side that `kind` names.
@@ -134,7 +140,8 @@ private:
     QGridLayout* m_grid;
 };
 
-/// A frame of widgets. With `kDlgFramed`, or a title, it is drawn with a border and its title above.
+/// A frame of widgets. A frame with a title is drawn with a border and its title over it; one without
+/// only arranges.
 class VYRDlgFrame : public VYRDlgBox {
     VYR_CLASS(VYRDlgFrame, VYRDlgBox)
     VYRDlgFrame(VYRCommand* father, const VYRString& name, unsigned style = 0);

@@ -159,6 +159,6 @@ void NumberField::Show() {
     m_edit->SetValue(shown);
     m_edit->setText(VYRFormatNumber(shown, m_format));
     m_edit->setCursorPosition(0);
-    m_up->setEnabled(isEnabled() && m_value < m_maximum);
-    m_down->setEnabled(isEnabled() && m_value > m_minimum);
+    m_up->setEnabled(m_value < m_maximum);
+    m_down->setEnabled(m_value > m_minimum);
 }
