@@ -40,6 +40,18 @@ VYRStatus VYRRbaImageServices::RetrieveIconPath(const VYRString& iconName, VYRUn
     return found ? kOk : kFailed;
 }
 
+int VYRRbaImageServices::FindImageInPaths(int, const VYRUnicodeString& name, VYRUnicodeString& path,
+                                          const VYRIPLMDmtDocument*) {
+    if (VYRGetRealPath(path))
+        return 0;
+    const VYRUnicodeString& file = path.empty() ? name : path;
+    const auto found = VYRFindPath(file.substr(file.find_last_of("/\\") + 1), VYRGetDataPath("graphics"));
+    if (!found)
+        return 1;
+    path = *found;
+    return 0;
+}
+
 VYRStatus VYRRbaImageServices::GetProjectionPath(const VYRIPLMDmtDocument* document, VYRUnicodeString& path) {
     if (!document || document->IsRemoved())
         return kFailed;
