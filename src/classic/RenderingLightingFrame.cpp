@@ -69,7 +69,7 @@ VYRString Frame::GetResourceFilename(int level) const {
 void Frame::UpdateVisu() { UpdateMappingManipulators(); }
 
 void Frame::Build() {
-    m_angleUnit = CurrentAngleUnit();
+    const VYRDlgControl::VYRDlgUnit angleUnit = CurrentAngleUnit();
     m_advanced = VYRGetEnv(kAdvancedVariable).has_value();
 
     // Row by row, which is also the order in which the keyboard reaches them.
@@ -106,7 +106,7 @@ void Frame::Build() {
 
     AddSlider(m_refraction, &Self::RefractionModifiedCB);
     // The host's slider shows the plain index; the unit is handed on as the host expects it.
-    m_refraction.slider->SetUnit(m_angleUnit);
+    m_refraction.slider->SetUnit(angleUnit);
     VYRDlgLabel* refractionIcon = AddIcon("refractionIcon", "I_MatRefraction3");
 
     Layout();

@@ -203,7 +203,6 @@ private:
     /// The link that the open lock-colour dialog is about.
     ColorLink m_pendingLink = ColorLink::AmbientDiffuse;
     bool m_advanced = false;
-    int m_angleUnit = 0;
 
     /// The colour editor that is open, if any, and what it opened on. One is open at a time, so that a
     /// colour picked in one is never taken by another.
