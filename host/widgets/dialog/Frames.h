@@ -108,7 +108,9 @@ private:
 
 /// A classic widget that arranges the widgets made in it: in grid cells, between tab lines, or else one
 /// after the other in its default orientation. A hidden widget takes no room; spare room goes to the
-/// resizable rows and columns, or to the end when there are none.
+/// resizable rows and columns, and to those between two tab lines that hold a widget at both ends, or else
+/// to the end. A widget of another toolkit made in it, such as a viewer, shows once it is placed; a
+/// window made in it stays a window.
 class VYRDlgBox : public VYRDialog {
     VYR_CLASS(VYRDlgBox, VYRDialog)
     ~VYRDlgBox() override;

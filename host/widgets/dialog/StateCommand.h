@@ -8,8 +8,9 @@
 class VYRStateCommand;
 
 /// Listens, for a state command, to the notifications that it accepts. Its output is set when one
-/// arrives, and cleared each time its state is entered. It is made with new and ended by
-/// `RequestDelayedDestruction`; it outlives the senders it listens to.
+/// arrives, and cleared each time its state is entered. The transition that it sets off waits until every
+/// callback of that notification has run, so the sender's own handlers (a dialog's OK) come first. It is made
+/// with new and ended by `RequestDelayedDestruction`; it outlives the senders it listens to.
 class VYRDialogAgent : public VYRCommand {
     VYR_CLASS(VYRDialogAgent, VYRCommand)
     VYRDialogAgent(const VYRString& name, int behaviour = 0, VYRCommandMode mode = VYRCommandMode::Agent);
