@@ -163,12 +163,12 @@ void VYRRmaShaderExtFrm::UpdateDialog() {
 
 void VYRRmaShaderExtFrm::ShowFile(const VYRIOpenGLShaderMaterial& file) {
     m_scaleSpinner->SetValue(ShownShaderScale(*m_material), kDlgSilent);
-    m_mappingFrame->SetSensitivity(kDlgSensitive);
-    if (file.GetShaderFileName().empty())
-        m_mappingFrame->SetSensitivity(kDlgInsensitive);
-    else if (m_container)
+    if (!file.GetShaderFileName().empty() && m_container)
         m_parameterEditor.Reset(new VYRRmaShaderExtEditFrm(m_container, m_material));
+    ShowFileChoice(file);
+}
 
+void VYRRmaShaderExtFrm::ShowFileChoice(const VYRIOpenGLShaderMaterial& file) {
     if (const auto document = file.GetShaderFileDocument()) {
         m_fileSelector->SetImage(document, kDlgSilent);
         m_mappingFrame->SetSensitivity(kDlgSensitive);
@@ -209,7 +209,7 @@ void VYRRmaShaderExtFrm::EditFileNameCB() {
     }
     // A real-time material keeps its shader file; the selector shows it again.
     if (const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(m_material))
-        ShowFile(*file);
+        ShowFileChoice(*file);
 }
 
 void VYRRmaShaderExtFrm::EditFileName(VYRIPLMDmtDocument* document) {

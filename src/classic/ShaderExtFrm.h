@@ -40,7 +40,10 @@ private:
     void Build();
     void BuildFileChoice();
     void BuildMappingFrame();
+    /// The scale, the parameter editor, and what `ShowFileChoice` shows.
     void ShowFile(const VYRIOpenGLShaderMaterial& file);
+    /// The file in its selector, and the mapping, which means something only with a file.
+    void ShowFileChoice(const VYRIOpenGLShaderMaterial& file);
     void ShowMapping();
     void ShowResetWarning(const VYRIOpenGLShaderMaterial& file) const;
     void DropParameterEditor();

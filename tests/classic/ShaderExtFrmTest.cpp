@@ -110,10 +110,9 @@ TEST_F(ShaderExtFrmTest, EditedParametersReachTheMaterialAndCancelGivesThemBack)
         const char* typed;
         float stored;
         int colorIndex;
-        VYRColor darker;
     } cases[] = {
-        {"Glazed", 1, "1.5", 1.5f, 0, {0.5, 0.5, 0.5}},
-        {"Car paint", 1, "1.25", 1.25f, 1, {1 / 3., 0.05 / 0.45 * 5 / 9., 5 / 9.}},
+        {"Glazed", 1, "1.5", 1.5f, 0},
+        {"Car paint", 1, "1.25", 1.25f, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
@@ -274,6 +273,14 @@ TEST_F(ShaderExtFrmTest, AMaterialWhoseShaderFileIsGoneOpensAndKeepsItsLinks) {
     ChooseShaderFile(VYRGetDataPath("samples/glazed_tiles.cgfx"));
     EXPECT_EQ(TitleOf("shaderFloatLbl0"), "DiffuseStrength");
     EXPECT_TRUE(Find("mappingFrame")->isEnabled());
+    // The file and the textures cannot be taken away, and the selectors say so.
+    const VYRIPLMDmtDocument_var texture = file->GetRealTimeStringDocument(1);
+    Click("fileSelector/Clear");
+    Click("shaderStringEdt0/Clear");
+    EXPECT_EQ(TextOf("fileSelector"), "glazed_tiles.cgfx");
+    EXPECT_EQ(TextOf("shaderStringEdt0"), "tiles.png");
+    EXPECT_EQ(file->GetShaderFileStatus(), VYRLinkStatus::Resolved);
+    EXPECT_TRUE(VYRIsSame(file->GetRealTimeStringDocument(1), texture));
 }
 
 TEST_F(ShaderExtFrmTest, CancelLeavesAnUnresolvedTextureAsItIs) {
