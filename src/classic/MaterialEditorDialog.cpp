@@ -23,7 +23,7 @@ Editor::VYRRmaMaterialEditorDialog() {
 
 Editor::~VYRRmaMaterialEditorDialog() {
     kTrace.Print(2, "(VYRRmaMaterialEditorDialog::~VYRRmaMaterialEditorDialog) Destructor\n");
-    // The feature is going: no shader of it can be the backup any more.
+    // A backup that became the feature's shader was forgotten then; one still held is of no use.
     if (const auto lifeCycle = VYRQuery<LifeCycleObject>(std::exchange(m_backup, nullptr)))
         lifeCycle->remove();
     kTrace.Print(2, "(VYRRmaMaterialEditorDialog::~VYRRmaMaterialEditorDialog) Done\n");

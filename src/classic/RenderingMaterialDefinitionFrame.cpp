@@ -18,11 +18,10 @@ constexpr unsigned kFrameStyle = 0xc0000;
 /// The width that a first page gives its window, which then keeps the size that the user gives it.
 constexpr int kFirstWindowWidth = 520;
 constexpr VYRSize kViewerSize{300, 200};
-/// The camera looks at the preview's geometry from the side of its lit face.
 constexpr VYR3DCamera kPreviewCamera{{116.8, -89.37, -13.86}, {13.56, -9.141, 1.167}, {0, 0, 1}, 16.5};
 constexpr double kReframeRadiusFactor = 0.55;
 
-/// Where the user last left the window of a page; empty until a page has ended.
+/// Where the user last left the window of a page; empty until the window of a first page has shown.
 VYRDlgRect g_windowRect;
 
 VYRVisInfiniteEnvironment PreviewEnvironment() {
@@ -44,8 +43,8 @@ VYRVisInfiniteEnvironment PreviewEnvironment() {
     };
 }
 
-/// The material's lines of procedural and custom definitions, which only extended materials offer in
-/// general, stay for a material that one of them defines.
+/// Only extended materials offer procedural and custom definitions, but a material that one of them
+/// defines keeps its own.
 bool OffersProceduralAndCustom(const VYRIPlasticMaterial* material, bool hasShader) {
     return VYRGetEnv("VYRRndExtendedMaterials") ||
            (material && material->GetMaterialType() > VYRMaterialType::Textured && !hasShader);
@@ -59,7 +58,7 @@ void ResetShaderFileParameters(const VYRBaseUnknown* material) {
     }
 }
 
-/// Has the views take the shader's parameters as they are now.
+/// Marks the shader's parameters as given anew.
 void RaiseResetFlagOf(const VYRIRshShader* shader) {
     if (const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(shader))
         file->SetParametersResetFlag(true);
@@ -280,15 +279,15 @@ bool Page::Redefine(int line) {
         if (oldType != VYRMaterialType::RealTimeShader)
             newType = VYRMaterialType::RealTimeShader;
     } else {
-        ResetShaderFileParameters(m_material);
         const VYRString identifier = m_lines->IdentifierAt(line);
         kTrace.Print(4, "(VYRRmaRenderingMaterialDefinitionFrame::TypeModifiedCB) New shader type='%s'\n",
                      identifier);
         const auto shader =
             VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(m_material), identifier);
+        // Only once the shader exists: a material that stays as it was keeps its texture and values.
         if (!shader)
             return false;
-        // Only once the shader exists: a material that stays basic keeps its texture.
+        ResetShaderFileParameters(m_material);
         material->SetTextureImage(nullptr);
         support->SetShader(shader);
         RaiseResetFlagOf(shader);

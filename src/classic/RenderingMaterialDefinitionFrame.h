@@ -38,7 +38,8 @@ private:
     void RebuildEditorFrame();
 
     void TypeModifiedCB();
-    /// Writes the definition of the line. False when its shader cannot be made: nothing is then written.
+    /// Gives back what the editor changed and writes the definition of the line. False when the line's
+    /// shader cannot be made: the definition is then left as it was.
     bool Redefine(int line);
     void FallBackToBasic();
     void PreviewModeModifiedCB();
