@@ -110,6 +110,7 @@ TEST_F(MaterialDialogTest, EachDefinitionShowsItsOwnEditor) {
     Count(sample.material, VYRRbaBeginShaderModifyNotification::ClassName(), begins);
     Count(sample.material, VYRRbaEndShaderModifyNotification::ClassName(), ends);
     OpenDialog(sample);
+    Click("previewModeCheck");
     EXPECT_TRUE(IsShown("VYRRmaRenderingLightingFrame") && IsShown("VYRRmaRenderingTextureFrame"));
     ChooseDefinition("Procedural");
     EXPECT_TRUE(IsShown("VYRRmaText3DFrm"));
@@ -285,5 +286,13 @@ TEST_F(MaterialDialogTest, AnotherEditionInterruptsTheDialogWhichKeepsItsEdits) 
     EXPECT_EQ(Find(kDialog)->windowTitle(), "Marble");
     EXPECT_EQ(red->GetAmbientCoefficient(), edited);
     EXPECT_NE(edited, 0.25);
+    Click("Cancel");
+}
+
+TEST_F(MaterialDialogTest, ReadOnlyMaterialOpensWithItsDefinitionAndEditorDisabled) {
+    const Sample sample = CreateSample("Locked", {.readOnly = true});
+    OpenDialog(sample);
+    EXPECT_FALSE(TypeCombo()->isEnabled());
+    EXPECT_FALSE(Find("luminositySlider")->isEnabled());
     Click("Cancel");
 }
