@@ -69,12 +69,6 @@ void Dialog::AssignFirstFile() {
         UseAssociatedResolution();
 }
 
-// A drop reaches the dialog this way in the workbenches that subscribe no drop handler.
-void Dialog::DroppedFileCB(const VYRUnicodeString& path) {
-    if (IsDroppable(path))
-        InsertDroppedFile(path);
-}
-
 void Dialog::InsertDroppedFile(const VYRUnicodeString& path) {
     const auto map = path == m_files[1] || IsSvg(path) ? std::nullopt : Map::Read(path);
     if (!map)
@@ -112,6 +106,12 @@ void Dialog::ChannelSelectCB(Channel& channel) {
                         [this, &channel](const Map& map) { ChoiceSVGGroupOKCB(channel, map); });
     else if (!assigned)
         AssignByHand(channel, Map::Read(LastFile()));
+}
+
+void Dialog::ChannelResetCB(const Channel& channel) const {
+    if (m_maps.IsDiffuseMode())
+        return DiffuseResetCB();
+    MapDialog::ChannelResetCB(channel);
 }
 
 void Dialog::ChannelApplyCB() {

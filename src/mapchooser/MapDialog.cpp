@@ -1,7 +1,6 @@
 #include "mapchooser/MapDialog.h"
 
 #include "common/Texts.h"
-#include "host/frame/Drops.h"
 #include "host/frame/PanelManager.h"
 #include "host/imaging/ImageServices.h"
 
@@ -98,11 +97,6 @@ VYRVidFraDialog* MapDialog::ShowFrame(VYRVidWidget* content, unsigned buttons, b
     m_frame->SetVisible(true);
     AddAnalyseNotificationCB(m_frame, VYRVidFraDialog::Accept, {this, &MapDialog::OKCB});
     AddAnalyseNotificationCB(m_frame, VYRVidFraDialog::CloseNotification, {this, &MapDialog::CancelCB});
-    AddCallback(VYRFrmLayout::GetCurrentLayout(), VYRRbaUIEvents::TEXTURE_DROPPED,
-                [this](const VYRNotification& notification) {
-                    if (const auto* drop = dynamic_cast<const VYRRbaUIFileDropNotification*>(&notification))
-                        DroppedFileCB(drop->GetPath());
-                });
     return m_frame;
 }
 
@@ -154,7 +148,11 @@ void MapDialog::ShowResolution() {
                                                       : static_cast<int>(found - kResolutions.begin()));
 }
 
-void MapDialog::DpiComboCB() { m_maps.resolution = kResolutions.at(m_dpiCombo->GetSelect()); }
+void MapDialog::DpiComboCB() {
+    const int line = m_dpiCombo->GetSelect();
+    m_maps.resolution =
+        line >= 0 && line < std::ssize(kResolutions) ? kResolutions[line] : VYRRasterization::kDefaultDpi;
+}
 
 void MapDialog::WriteSlots(DocumentRules documents) { AssignMaps(m_maps, m_files, documents, m_window); }
 
