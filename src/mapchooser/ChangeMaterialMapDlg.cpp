@@ -70,7 +70,12 @@ void Dialog::AssignFirstFile() {
 }
 
 void Dialog::InsertDroppedFile(const VYRUnicodeString& path) {
-    const auto map = path == m_files[1] || IsSvg(path) ? std::nullopt : Map::Read(path);
+    // Its layers fill the slots as the dialog opens, so that an SVG file can only come first.
+    if (IsSvg(path))
+        return kTrace.Warning("(VYRRmaChangeMaterialMapDlg::InsertDroppedFile) %s is ignored: only the "
+                              "first file may be an SVG file\n",
+                              path);
+    const auto map = path == m_files[1] ? std::nullopt : Map::Read(path);
     if (!map)
         return;
     m_files.Append(path);
