@@ -27,7 +27,10 @@ MapDialog::MapDialog(VYRCommand* father, const VYRString& name, VYRIPlasticMater
                      const VYRFrmWindow* window)
     : VYRCommand(father, name), m_maps(material), m_panel(panel), m_window(window) {}
 
-MapDialog::~MapDialog() {
+MapDialog::~MapDialog() { CleanUp(); }
+
+void MapDialog::CleanUp() {
+    m_layerDialog.Reset();
     // A panel that is still open is a newer dialog, which took the place of this one.
     VYRRbaPanelManager* panels = VYRRbaPanelManager::GetPanelManager();
     if (!panels->IsPanelOpen(m_panel, m_window))

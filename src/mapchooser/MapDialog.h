@@ -64,6 +64,8 @@ protected:
     VYRListValVYRUnicodeString m_files;
 
 private:
+    /// Ends the layer dialog and unregisters the panel; the widgets go with the dialog.
+    void CleanUp();
     void DpiComboCB();
     void CancelCB() { RequestDelayedDestruction(); }
     void ChoiceSVGGroupCancelCB() { CloseLayerDialog(); }
