@@ -278,6 +278,26 @@ TEST_F(PreviewTest, MpmMapsShowInBothVisualizations) {
     }
 }
 
+TEST_F(PreviewTest, PreviewFollowsItsMaterialOnceHoweverOftenItIsSetAndNotAfterClean) {
+    const auto support = VYRQuery<VYRIPreviewSupport>(VYRMake<VYRRmaRenderingPreview>());
+    support->SetDisplayMode(VYRDisplayMode::Left);
+    const Sample& red = SampleNamed("Red");
+    const auto refreshes = [&] {
+        return QByteArray::fromStdString(
+                   TracesOf(
+                       kChannel,
+                       [&] { red.material->SetRoughness(0.3 - red.material->GetRoughness(), Notify::Yes); }))
+            .count("Request to trigger refresh");
+    };
+    support->SetMaterial(red.reference);
+    support->SetMaterial(red.reference);
+    EXPECT_EQ(refreshes(), 1);
+    support->Clean();
+    EXPECT_EQ(refreshes(), 0);
+    EXPECT_FALSE(support->GetMaterial());
+    EXPECT_EQ(support->GetDisplayMode(), VYRDisplayMode::Left);
+}
+
 TEST_F(PreviewTest, GeometryFollowsTheModeAndFallsBackOnASphere) {
     const auto repIn = [](VYRDisplayMode mode) {
         const auto support = VYRQuery<VYRIPreviewSupport>(VYRMake<VYRRmaRenderingPreview>());
@@ -315,7 +335,7 @@ TEST_F(PreviewTest, EachThumbnailShowsItsOwnGeometryAndMaterial) {
                                        *VYRFindPath(file, GraphicSearchPath()), picture),
                   kOk);
     ASSERT_EQ(used.GetSphereThumbnail(*covering.reference, {}, 64, 48, picture), kOk);
-    EXPECT_EQ(picture->Native(), sphere->Native()) << "no geometry or look is left from the one before";
+    EXPECT_EQ(Changed(picture->Native(), sphere->Native()), 0) << "nothing is left from the one before";
 
     SetSetting("RenderingOptionsSettings", "NewVisualization", "1");
     EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Blue satin")))), 'b');
