@@ -103,15 +103,22 @@ struct Lights {
         }
     }
 
+    /// Whether every light is white or grey.
+    bool AreGrey() const {
+        const auto isGrey = [](QVector3D c) { return c.x() == c.y() && c.y() == c.z(); };
+        return std::all_of(diffuse, diffuse + count, isGrey) &&
+               std::all_of(specular, specular + count, isGrey);
+    }
+
     int count = 0;
     QVector3D ambient, toLight[kMostLights], halfway[kMostLights], diffuse[kMostLights],
         specular[kMostLights];
 };
 
 /// What a surface needs of the fragment program, which is compiled without the rest.
-QByteArray DefinitionsFor(const Surface& surface, int lights, bool hasEnvironment) {
+QByteArray DefinitionsFor(const Surface& surface, const Lights& lights, bool hasEnvironment) {
     const VYRShading& shading = surface.shading;
-    QByteArray lines = "#define LIGHTS " + QByteArray::number(std::max(lights, 1)) + '\n';
+    QByteArray lines = "#define LIGHTS " + QByteArray::number(std::max(lights.count, 1)) + '\n';
     const auto defineIf = [&](bool condition, const QByteArray& name) {
         if (condition)
             lines += "#define " + name + '\n';
@@ -129,6 +136,7 @@ QByteArray DefinitionsFor(const Surface& surface, int lights, bool hasEnvironmen
     defineIf(surface.IsSeeThrough(), "SEE_THROUGH");
     defineIf(shading.sheen != VYRColor(), "SHEEN");
     defineIf(shading.anisotropy != 0 || shading.maps.contains(VYRMapRole::Anisotropy), "ANISOTROPY");
+    defineIf(lights.AreGrey(), "GREY_LIGHTS");
     return lines;
 }
 
@@ -250,7 +258,7 @@ private:
     void DrawSurface(const Surface& surface) {
         const auto environment = EnvironmentOf(surface);
         QOpenGLShaderProgram* program =
-            m_gl.UseProgram("Surface", DefinitionsFor(surface, m_lights.count, environment));
+            m_gl.UseProgram("Surface", DefinitionsFor(surface, m_lights, environment));
         if (!program)
             return;
         SetView(*program);
