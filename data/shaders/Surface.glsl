@@ -159,19 +159,26 @@ void main() {
     vec3 east = normalize(vec3(-n.y, n.x, 1e-4));
     vec3 along = (east * cos(grain * kPi) + cross(n, east) * sin(grain * kPi)) * step(1e-3, grain);
 #endif
+    // White or grey lights are summed as single numbers, which takes a third of the work.
+#ifdef GREY_LIGHTS
+#define TONE(color) color.x
+    float scattered = 0, mirrored = 0, wide = 0;
+#else
+#define TONE(color) color
     vec3 scattered = vec3(0), mirrored = vec3(0), wide = vec3(0);
+#endif
     for (int i = 0; i < LIGHTS; ++i) {
         float facing = max(dot(n, toLight[i]), 0), away = 1 - dot(n, halfway[i]);
 #ifdef ANISOTROPY
         away -= 0.45 * dot(along, halfway[i]) * dot(along, halfway[i]);
 #endif
-        scattered += diffuseLight[i] * facing;
+        scattered += TONE(diffuseLight[i]) * facing;
         // Close to the cosine to the power of the sharpness, and far cheaper without a graphics card.
         float peak = max(1 - away * sharpness * 0.25, 0);
         peak *= peak;
-        mirrored += specularLight[i] * (peak * peak * min(facing * 6, 1));
+        mirrored += TONE(specularLight[i]) * (peak * peak * min(facing * 6, 1));
 #ifdef SHEEN
-        wide += diffuseLight[i] * (facing * exp(-away * sheenExponent));
+        wide += TONE(diffuseLight[i]) * (facing * exp(-away * sheenExponent));
 #endif
     }
     vec3 body = base * (ambient * ambientLight + diffuse * scattered) + metal * wide;

@@ -29,6 +29,10 @@ struct VaultedComponent : VYRBaseUnknown {
     VYRIPLMDmtDocument::Attributes attributes;
 };
 
+/// The one kind of document that the store keeps, and where.
+constexpr std::string_view kDocumentType = "PLMDmtDocument", kDocumentPolicy = "PLMDmtDocument_Policy",
+                           kVault = "Vaulted Documents Rev2";
+
 bool IsReadableFile(const VYRUnicodeString& path) {
     const QFileInfo file(QString::fromStdString(path));
     return file.isFile() && file.isReadable();
@@ -43,10 +47,24 @@ VYRStatus VYRPLMDocManager::CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocumen
     return document ? kOk : kFailed;
 }
 
-VYRBaseUnknown_var
-VYRPLMDocManager::CreateCBPDocumentFromFiles(const VYRIPLMDmtDocument::Attributes& attributes,
-                                             const VYRUnicodeString& path) {
-    return IsReadableFile(path) ? VYRMake<VaultedComponent>(path, attributes) : nullptr;
+VYRBaseUnknown_var VYRPLMDocManager::CreateCBPDocumentFromFiles(
+    const VYRString& type, const VYRIPLMDmtDocument::Attributes& attributes,
+    const VYRListValVYRUnicodeString& files, const VYRListValVYRUnicodeString& comments,
+    const VYRUnicodeString& policy, const VYRUnicodeString& vault) {
+    if (type != kDocumentType || policy != kDocumentPolicy || vault != kVault || files.IsEmpty() ||
+        comments.Size() != files.Size() || !IsReadableFile(files[1]))
+        return nullptr;
+    return VYRMake<VaultedComponent>(files[1], attributes);
+}
+
+VYRString VYRWzoPLMNavPublicServices::RetrieveKnowledgeType(std::string_view kind) {
+    return kind == "Document" ? VYRString(kDocumentType) : VYRString();
+}
+
+VYRUnicodeString VYRImmDocServices::GetCBPDocumentInformation(const VYRString& type,
+                                                              std::string_view setting) {
+    return type == kDocumentType && setting == ".Policy" ? VYRUnicodeString(kDocumentPolicy)
+                                                         : VYRUnicodeString();
 }
 
 VYRStatus VYRAdpProtectedOpener::AddElement(const VYRBaseUnknown* component) {

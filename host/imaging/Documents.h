@@ -23,10 +23,29 @@ public:
     static VYRStatus CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocument::Attributes& attributes,
                                                   VYRIPLMDmtDocument_var& document,
                                                   const VYRUnicodeString& path);
-    /// Checks a file into the vault. The component that stands for it is no document until it is opened.
-    /// Null unless the path is a readable file.
-    static VYRBaseUnknown_var CreateCBPDocumentFromFiles(const VYRIPLMDmtDocument::Attributes& attributes,
-                                                         const VYRUnicodeString& path);
+    /// Checks files into a vault of the store as one document of a type, each file with a comment. The
+    /// component that stands for it is no document until it is opened. Null unless the type is known,
+    /// the policy is that of the type, the vault exists, every file has its comment and the first is a
+    /// readable file.
+    static VYRBaseUnknown_var CreateCBPDocumentFromFiles(const VYRString& type,
+                                                         const VYRIPLMDmtDocument::Attributes& attributes,
+                                                         const VYRListValVYRUnicodeString& files,
+                                                         const VYRListValVYRUnicodeString& comments,
+                                                         const VYRUnicodeString& policy,
+                                                         const VYRUnicodeString& vault);
+};
+
+/// The store's names for kinds of knowledge.
+class VYRWzoPLMNavPublicServices {
+public:
+    /// The type under which the store keeps a kind, such as "Document"; empty for an unknown kind.
+    static VYRString RetrieveKnowledgeType(std::string_view kind);
+};
+
+class VYRImmDocServices {
+public:
+    /// A setting of the store for the documents of a type, such as its ".Policy"; empty when it has none.
+    static VYRUnicodeString GetCBPDocumentInformation(const VYRString& type, std::string_view setting);
 };
 
 /// Brings a vaulted component into the session.

@@ -103,15 +103,22 @@ struct Lights {
         }
     }
 
+    /// Whether every light is white or grey.
+    bool AreGrey() const {
+        const auto isGrey = [](QVector3D c) { return c.x() == c.y() && c.y() == c.z(); };
+        return std::all_of(diffuse, diffuse + count, isGrey) &&
+               std::all_of(specular, specular + count, isGrey);
+    }
+
     int count = 0;
     QVector3D ambient, toLight[kMostLights], halfway[kMostLights], diffuse[kMostLights],
         specular[kMostLights];
 };
 
 /// What a surface needs of the fragment program, which is compiled without the rest.
-QByteArray DefinitionsFor(const Surface& surface, int lights, bool hasEnvironment) {
+QByteArray DefinitionsFor(const Surface& surface, const Lights& lights, bool hasEnvironment) {
     const VYRShading& shading = surface.shading;
-    QByteArray lines = "#define LIGHTS " + QByteArray::number(std::max(lights, 1)) + '\n';
+    QByteArray lines = "#define LIGHTS " + QByteArray::number(std::max(lights.count, 1)) + '\n';
     const auto defineIf = [&](bool condition, const QByteArray& name) {
         if (condition)
             lines += "#define " + name + '\n';
@@ -129,6 +136,7 @@ QByteArray DefinitionsFor(const Surface& surface, int lights, bool hasEnvironmen
     defineIf(surface.IsSeeThrough(), "SEE_THROUGH");
     defineIf(shading.sheen != VYRColor(), "SHEEN");
     defineIf(shading.anisotropy != 0 || shading.maps.contains(VYRMapRole::Anisotropy), "ANISOTROPY");
+    defineIf(lights.AreGrey(), "GREY_LIGHTS");
     return lines;
 }
 
@@ -184,9 +192,7 @@ public:
         m_gl.glDisable(GL_CULL_FACE);
         m_gl.glDisable(GL_BLEND);
         m_gl.glDepthMask(GL_FALSE);
-        DrawSky();
-        if (m_environment.groundPlane && !surfaces.empty())
-            DrawGround(*m_environment.groundPlane, surfaces);
+        DrawBackground(surfaces);
 
         // A bag lists the outer before the inner, and what is behind must be drawn first.
         for (auto surface = surfaces.rbegin(); surface != surfaces.rend(); ++surface)
@@ -201,20 +207,12 @@ private:
         return view;
     }
 
-    void DrawSky() {
-        QOpenGLShaderProgram* program = m_gl.UseProgram("Sky");
-        if (!program)
-            return;
-        program->setUniformValue("top", ToQt(m_environment.skyTop));
-        program->setUniformValue("bottom", ToQt(m_environment.skyBottom));
-        m_gl.DrawQuad();
-    }
-
-    /// Each separate object casts a soft round shadow: x and y of its middle, its radius, its darkness.
-    void DrawGround(const VYRVisInfiniteEnvironment::GroundPlane& ground,
-                    const std::vector<Surface>& surfaces) {
+    /// The sky, and the ground when the eye is above it. Each separate object casts a soft round shadow:
+    /// x and y of its middle, its radius, its darkness.
+    void DrawBackground(const std::vector<Surface>& surfaces) {
+        const auto& ground = m_environment.groundPlane;
         std::vector<QVector4D> shadows;
-        float height = ground.height;
+        float height = ground ? ground->height : 0;
         for (const Surface& surface : surfaces)
             for (const VYRFacePtr& face : surface.faces) {
                 const QVector2D middle(face->origin.x, face->origin.y);
@@ -227,18 +225,26 @@ private:
                     height = std::min<float>(height, face->origin.z + face->positions[i + 2]);
                 }
             }
-        QOpenGLShaderProgram* program = m_eye.z() > height ? m_gl.UseProgram("Ground") : nullptr;
+        const bool hasGround = ground && !shadows.empty() && m_eye.z() > height;
+        shadows.resize(std::min<std::size_t>(shadows.size(), kMostShadows));
+        QOpenGLShaderProgram* program =
+            m_gl.UseProgram("Background", hasGround ? "#define GROUND\n#define SHADOWS " +
+                                                          QByteArray::number(shadows.size()) + '\n'
+                                                    : QByteArray());
         if (!program)
             return;
-        shadows.resize(kMostShadows, {0, 0, 1, 0});
-        program->setUniformValue("toClip", m_toClip);
-        program->setUniformValue("place",
-                                 QVector4D(m_bounds.center.x, m_bounds.center.y, height, m_bounds.radius));
-        program->setUniformValue("color", ToQt(ground.color));
-        program->setUniformValue("gridColor", ToQt(ground.gridColor));
-        program->setUniformValue("shadowColor", ToQt(ground.shadowColor));
-        program->setUniformValueArray("shadows", shadows.data(), kMostShadows);
-        m_gl.glEnable(GL_BLEND);
+        program->setUniformValue("fromClip", m_toClip.inverted());
+        program->setUniformValue("top", ToQt(m_environment.skyTop));
+        program->setUniformValue("bottom", ToQt(m_environment.skyBottom));
+        if (hasGround) {
+            program->setUniformValue("eye", m_eye);
+            program->setUniformValue(
+                "place", QVector4D(m_bounds.center.x, m_bounds.center.y, height, m_bounds.radius));
+            program->setUniformValue("color", ToQt(ground->color));
+            program->setUniformValue("gridColor", ToQt(ground->gridColor));
+            program->setUniformValue("shadowColor", ToQt(ground->shadowColor));
+            program->setUniformValueArray("shadows", shadows.data(), static_cast<int>(shadows.size()));
+        }
         m_gl.DrawQuad();
     }
 
@@ -252,7 +258,7 @@ private:
     void DrawSurface(const Surface& surface) {
         const auto environment = EnvironmentOf(surface);
         QOpenGLShaderProgram* program =
-            m_gl.UseProgram("Surface", DefinitionsFor(surface, m_lights.count, environment));
+            m_gl.UseProgram("Surface", DefinitionsFor(surface, m_lights, environment));
         if (!program)
             return;
         SetView(*program);

@@ -123,8 +123,10 @@ VYRIPLMDmtDocument_var CreatePLMDmtDocument(const VYRUnicodeString& path) {
 
 VYRIPLMDmtDocument_var CreateVaultedDocument(const VYRUnicodeString& path) {
     const VYRUnicodeString name = VYRRbaImageServices::SplitPath(path).name;
-    const auto component =
-        VYRPLMDocManager::CreateCBPDocumentFromFiles({{"name", name}, {"Title", name}}, path);
+    const VYRString type = VYRWzoPLMNavPublicServices::RetrieveKnowledgeType("Document");
+    const auto component = VYRPLMDocManager::CreateCBPDocumentFromFiles(
+        type, {{"name", name}, {"Title", name}}, {path}, {"No comment"},
+        VYRImmDocServices::GetCBPDocumentInformation(type, ".Policy"), "Vaulted Documents Rev2");
     VYRAdpProtectedOpener opener;
     return Succeeded(opener.AddElement(component)) ? opener.CompleteAndOpen() : nullptr;
 }

@@ -11,17 +11,20 @@ namespace {
 using Dialog = VYRRmaChangeMaterialMapDlg;
 
 /// `father` and `name` are for a dialog that has to be made.
-void PassFileToDialog(VYRCommand* father, const VYRString& name, const VYRUnicodeString& path) {
+VYRStatus GiveFileToDialog(VYRCommand* father, const VYRString& name, const VYRUnicodeString& path) {
+    VYRRbaPanelManager* panels = VYRRbaPanelManager::GetPanelManager();
+    if (!panels)
+        return kFailed;
     const VYRFrmWindow* window = CurrentWindow();
     const EditionPanel* edition = EditionPanel::In(window);
     const auto material = VYRQuery<VYRIRenderingMaterial>(edition ? edition->GetPlasticMaterial() : nullptr);
     if (!material || !IsEditable(material))
-        return;
-    VYRRbaPanelManager* panels = VYRRbaPanelManager::GetPanelManager();
+        return kOk;
     if (auto* dialog = dynamic_cast<Dialog*>(panels->GetPanel(kChangeMapPanel, window)))
         dialog->InsertDroppedFile(path);
     else if (Map::Read(path))
         panels->AddPanel(kChangeMapPanel, new Dialog(father, name, material, path), window);
+    return kOk;
 }
 
 } // namespace
@@ -30,8 +33,12 @@ VYRRmaChangeMaterialMapCmd::VYRRmaChangeMaterialMapCmd(VYRBaseUnknown* argument)
     : VYRCommand(nullptr, "VYRRmaChangeMaterialMapCmd", VYRCommandMode::Exclusive),
       m_path(VYRBoxingOfVYRString::Unbox(argument)) {}
 
+VYRStatus VYRRmaChangeMaterialMapCmd::PassFileToDialog() {
+    return GiveFileToDialog(this, "optionsDialog", m_path);
+}
+
 VYRStatus VYRRmaChangeMaterialMapCmd::Activate(VYRCommand*, const VYRNotification*) {
-    PassFileToDialog(this, "optionsDialog", m_path);
+    PassFileToDialog();
     RequestDelayedDestruction();
     return kOk;
 }
@@ -43,7 +50,7 @@ VYRStatus VYRRmaChangeMaterialMapCmd::Cancel(VYRCommand*, const VYRNotification*
 
 VYRStatus VYRRmaMatDropOnEditor::OnFileDropped(VYRUnicodeString path) {
     if (Dialog::IsDroppable(path))
-        PassFileToDialog(nullptr, "RenderingDropDialog", path);
+        GiveFileToDialog(nullptr, "RenderingDropDialog", path);
     else
         kTrace.Warning("(VYRRmaMatDropOnEditor::OnFileDropped) %s has no image file's extension\n", path);
     return kOk;

@@ -16,6 +16,9 @@ public:
     VYRStatus Cancel(VYRCommand*, const VYRNotification*) override;
 
 private:
+    /// Fails only without a panel manager; a file that finds no edition, or no picture, is no failure.
+    VYRStatus PassFileToDialog();
+
     VYRUnicodeString m_path;
 };
 

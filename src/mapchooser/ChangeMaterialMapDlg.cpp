@@ -69,14 +69,13 @@ void Dialog::AssignFirstFile() {
         UseAssociatedResolution();
 }
 
-// A drop reaches the dialog this way in the workbenches that subscribe no drop handler.
-void Dialog::DroppedFileCB(const VYRUnicodeString& path) {
-    if (IsDroppable(path))
-        InsertDroppedFile(path);
-}
-
 void Dialog::InsertDroppedFile(const VYRUnicodeString& path) {
-    const auto map = path == m_files[1] || IsSvg(path) ? std::nullopt : Map::Read(path);
+    // Its layers fill the slots as the dialog opens, so that an SVG file can only come first.
+    if (IsSvg(path))
+        return kTrace.Warning("(VYRRmaChangeMaterialMapDlg::InsertDroppedFile) %s is ignored: only the "
+                              "first file may be an SVG file\n",
+                              path);
+    const auto map = path == m_files[1] ? std::nullopt : Map::Read(path);
     if (!map)
         return;
     m_files.Append(path);
@@ -112,6 +111,12 @@ void Dialog::ChannelSelectCB(Channel& channel) {
                         [this, &channel](const Map& map) { ChoiceSVGGroupOKCB(channel, map); });
     else if (!assigned)
         AssignByHand(channel, Map::Read(LastFile()));
+}
+
+void Dialog::ChannelResetCB(const Channel& channel) const {
+    if (m_maps.IsDiffuseMode())
+        return DiffuseResetCB();
+    MapDialog::ChannelResetCB(channel);
 }
 
 void Dialog::ChannelApplyCB() {

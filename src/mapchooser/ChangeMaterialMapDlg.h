@@ -25,10 +25,11 @@ private:
 
     void ChannelSelectCB(Channel& channel) override;
     void DiffuseSelectCB();
+    void ChannelResetCB(const Channel& channel) const override;
+    void DiffuseResetCB() const { MapDialog::ChannelResetCB(m_channels.front()); }
     void ChoiceSVGGroupOKCB(const Channel& channel, const Map& map) { AssignByHand(channel, map); }
     void ChannelApplyCB();
     void DiffuseApplyCB() { Apply(); }
-    void DroppedFileCB(const VYRUnicodeString& path) override;
     void OKCB() override { Apply(); }
     const char* DeleteTooltipKey() const override { return "ResetButton.Tooltip"; }
 

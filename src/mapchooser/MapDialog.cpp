@@ -1,7 +1,6 @@
 #include "mapchooser/MapDialog.h"
 
 #include "common/Texts.h"
-#include "host/frame/Drops.h"
 #include "host/frame/PanelManager.h"
 #include "host/imaging/ImageServices.h"
 
@@ -28,7 +27,10 @@ MapDialog::MapDialog(VYRCommand* father, const VYRString& name, VYRIPlasticMater
                      const VYRFrmWindow* window)
     : VYRCommand(father, name), m_maps(material), m_panel(panel), m_window(window) {}
 
-MapDialog::~MapDialog() {
+MapDialog::~MapDialog() { CleanUp(); }
+
+void MapDialog::CleanUp() {
+    m_layerDialog.Reset();
     // A panel that is still open is a newer dialog, which took the place of this one.
     VYRRbaPanelManager* panels = VYRRbaPanelManager::GetPanelManager();
     if (!panels->IsPanelOpen(m_panel, m_window))
@@ -98,11 +100,6 @@ VYRVidFraDialog* MapDialog::ShowFrame(VYRVidWidget* content, unsigned buttons, b
     m_frame->SetVisible(true);
     AddAnalyseNotificationCB(m_frame, VYRVidFraDialog::Accept, {this, &MapDialog::OKCB});
     AddAnalyseNotificationCB(m_frame, VYRVidFraDialog::CloseNotification, {this, &MapDialog::CancelCB});
-    AddCallback(VYRFrmLayout::GetCurrentLayout(), VYRRbaUIEvents::TEXTURE_DROPPED,
-                [this](const VYRNotification& notification) {
-                    if (const auto* drop = dynamic_cast<const VYRRbaUIFileDropNotification*>(&notification))
-                        DroppedFileCB(drop->GetPath());
-                });
     return m_frame;
 }
 
@@ -154,7 +151,11 @@ void MapDialog::ShowResolution() {
                                                       : static_cast<int>(found - kResolutions.begin()));
 }
 
-void MapDialog::DpiComboCB() { m_maps.resolution = kResolutions.at(m_dpiCombo->GetSelect()); }
+void MapDialog::DpiComboCB() {
+    const int line = m_dpiCombo->GetSelect();
+    m_maps.resolution =
+        line >= 0 && line < std::ssize(kResolutions) ? kResolutions[line] : VYRRasterization::kDefaultDpi;
+}
 
 void MapDialog::WriteSlots(DocumentRules documents) { AssignMaps(m_maps, m_files, documents, m_window); }
 

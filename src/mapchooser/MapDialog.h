@@ -27,7 +27,7 @@ protected:
     ~MapDialog() override;
 
     virtual void ChannelSelectCB(Channel& channel) = 0;
-    virtual void DroppedFileCB(const VYRUnicodeString& path) = 0;
+    virtual void ChannelResetCB(const Channel& channel) const;
     virtual void OKCB() = 0;
     /// The tooltip's key of a reset button that deletes a map rather than bringing one back.
     virtual const char* DeleteTooltipKey() const = 0;
@@ -40,7 +40,6 @@ protected:
     /// A labelled channel for every slot.
     void AddChannels(VYRVidLayGrid& grid);
     void AddResolutionRow(VYRVidLayGrid& grid);
-    /// Shows the dialog, and begins to listen for dropped files.
     VYRVidFraDialog* ShowFrame(VYRVidWidget* content, unsigned buttons, bool modal);
 
     void Show(const Channel& channel) const;
@@ -65,7 +64,8 @@ protected:
     VYRListValVYRUnicodeString m_files;
 
 private:
-    void ChannelResetCB(const Channel& channel) const;
+    /// Ends the layer dialog and unregisters the panel; the widgets go with the dialog.
+    void CleanUp();
     void DpiComboCB();
     void CancelCB() { RequestDelayedDestruction(); }
     void ChoiceSVGGroupCancelCB() { CloseLayerDialog(); }

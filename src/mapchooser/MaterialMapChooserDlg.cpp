@@ -1,6 +1,7 @@
 #include "mapchooser/MaterialMapChooserDlg.h"
 
 #include "common/Panels.h"
+#include "host/frame/Drops.h"
 #include "host/imaging/ImageServices.h"
 #include "mapchooser/DroppedFileWidget.h"
 
@@ -32,6 +33,11 @@ Dialog::VYRRmaMaterialMapChooserDlg(VYRCommand* father, const VYRString& name, V
     ListExistingMaps();
     VYRVidFraDialog* frame = ShowFrame(grid, kButtonOk | kButtonApply, false);
     AddAnalyseNotificationCB(frame, VYRVidFraDialog::Apply, {this, &Dialog::ApplyCB});
+    AddCallback(VYRFrmLayout::GetCurrentLayout(), VYRRbaUIEvents::TEXTURE_DROPPED,
+                [this](const VYRNotification& notification) {
+                    if (const auto* drop = dynamic_cast<const VYRRbaUIFileDropNotification*>(&notification))
+                        DroppedFileCB(drop->GetPath());
+                });
 }
 
 Dialog::~VYRRmaMaterialMapChooserDlg() = default;
@@ -57,6 +63,8 @@ VYRVidWidget* Dialog::BuildFileList() {
                                        "VYRRmaDroppedFileWidgetView");
     m_listView->SetMinimumSize({120, 230});
     m_listView->SetVisible(false);
+    AddAnalyseNotificationCB(m_listView, VYRVidCtlListView::SelectionChanged,
+                             {this, &Dialog::ListItemSelectionCB});
     VYRVidLayGrid* grid = Grid("FileListLayout");
     grid->SetConstraints(m_dropHint, {0, 0}, kAttachNone);
     grid->SetConstraints(m_listView, {0, 0}, kAttachAll);
@@ -87,6 +95,7 @@ void Dialog::SetInDroppedFileList(int position, const VYRUnicodeString& path,
     item->SetFilePath(shownPath);
     item->SetFileIcon(icon);
     m_listView->Insert(position - 1, item);
+    m_selectedFile = position;
     m_dropHint->SetVisible(false);
     m_listView->SetVisible(true);
 }
@@ -119,11 +128,15 @@ void Dialog::AssignDroppedFile(const Map& map) {
     }
 }
 
+void Dialog::ListItemSelectionCB() {
+    if (const int row = m_listView->GetSelectedRow(); row >= 0)
+        m_selectedFile = row + 1;
+}
+
 void Dialog::ChannelSelectCB(Channel& channel) {
-    const int row = m_listView->GetSelectedRow();
-    if (row < 0)
+    if (m_selectedFile < 1)
         return;
-    const VYRUnicodeString& selected = m_files[row + 1];
+    const VYRUnicodeString& selected = m_files[m_selectedFile];
     const Map* shown = channel.slot.Shown();
     // A basic material has nowhere to keep a choice of layers.
     const bool keepsLayers = !m_maps.IsDiffuseMode();

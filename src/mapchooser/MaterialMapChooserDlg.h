@@ -12,6 +12,8 @@ class RMA_EXPORT VYRRmaMaterialMapChooserDlg : public MapDialog {
     VYRRmaMaterialMapChooserDlg(VYRCommand* father, const VYRString& name, VYRIPlasticMaterial* material,
                                 const VYRFrmWindow* window = CurrentWindow());
     ~VYRRmaMaterialMapChooserDlg() override;
+    /// Null: a dialog needs its father and its material, which nothing can give it by name.
+    static VYRBaseUnknown* CreateItself() { return nullptr; }
 
 private:
     VYRVidLayGrid* Grid(const char* name, int spacing = 0);
@@ -25,7 +27,8 @@ private:
     void ListExistingMaps();
     void AssignDroppedFile(const Map& map);
 
-    void DroppedFileCB(const VYRUnicodeString& path) override;
+    void DroppedFileCB(const VYRUnicodeString& path);
+    void ListItemSelectionCB();
     void ChannelSelectCB(Channel& channel) override;
     void ChoiceSVGGroupOKCB(const Channel& channel, const Map& map) { Assign(channel, map); }
     void ChoiceSVGGroupEditOKCB(const Channel& channel, Map map);
@@ -38,4 +41,6 @@ private:
     VYRVidLayGrid* m_dropHint = nullptr;
     /// Its rows are the files, in their order.
     VYRVidCtlListView* m_listView = nullptr;
+    /// The position in the files of the one that the list selects; -1 while there is none.
+    int m_selectedFile = -1;
 };

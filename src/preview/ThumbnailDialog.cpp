@@ -6,6 +6,7 @@ namespace {
 
 /// A thumbnail is drawn this many times as wide and high, and scaled down.
 constexpr int kOversampling = 4;
+constexpr double kViewAngle = 9.09;
 
 VYRVisInfiniteEnvironment Studio() {
     return {.name = "ThumbnailEnvIBL",
@@ -30,7 +31,6 @@ VYRRmaThumbnailDialog::VYRRmaThumbnailDialog()
     : VYRCommand(nullptr, "VYRRmaThumbnailDialogCore"),
       m_viewer(new VYRNavigation3DViewer(this, "viewer", {650, 400})) {
     m_viewer->SetInfiniteEnvironment(Studio());
-    m_viewer->GetMain3DViewpoint()->SetCamera(StudioCamera(9.09));
 }
 
 void VYRRmaThumbnailDialog::Attach(VYRDisplayMode mode, const VYRUnicodeString& path) {
@@ -38,6 +38,8 @@ void VYRRmaThumbnailDialog::Attach(VYRDisplayMode mode, const VYRUnicodeString& 
         kThumbnailTrace.Info("Removed previous path element : %s", m_preview->IsShown() ? "OK" : "KO");
     m_preview.emplace(m_viewer->GetMain3DViewpoint(), mode, path);
     kThumbnailTrace.Info("Added new path element : %s", m_preview->IsShown() ? "OK" : "KO");
+    // From the studio's own camera each time, so that no thumbnail is framed from where the last one was.
+    m_viewer->GetMain3DViewpoint()->SetCamera(StudioCamera(kViewAngle));
     m_viewer->Reframe();
 }
 

@@ -72,12 +72,14 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
         workbench == kChoosing ? Click("MapChooserButton") : ChangeMap(WriteImage("good.png", Qt::red));
         for (const auto& [file, reason] : cases) {
             const std::string traces =
-                TracesOf("Images", [&, &file = file] { Drop("MatChoicePanel", {file}); });
+                TracesOf("Images,RenderingMat", [&, &file = file] { Drop("MatChoicePanel", {file}); });
             EXPECT_FALSE(Find(Reset("Normal"))->isEnabled()) << file;
             // A failure is traced once, and an open change-map dialog does not read SVG files.
             if ((workbench == kChoosing) == file.ends_with(".svg")) {
                 EXPECT_TRUE(traces.find(file) != traces.npos && traces.find(reason) != traces.npos)
                     << file << traces;
+            } else if (workbench == kDropping) {
+                EXPECT_NE(traces.find(file + " is ignored"), traces.npos) << traces;
             }
         }
         Accept();

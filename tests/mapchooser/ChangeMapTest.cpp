@@ -1,6 +1,7 @@
 #include "mapchooser/MapFixture.h"
 
 #include "mapchooser/Parameters.h"
+#include "mapchooser/Slots.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -67,12 +68,15 @@ TEST_F(ChangeMapTest, ClickShowsAndWritesTheLastFile) {
     const auto normal = WriteImage("a_normal.png", Qt::blue), last = WriteImage("b.png", Qt::green);
     EXPECT_FALSE(DropOnPanel({normal}));
     ChangeMap(normal);
-    ASSERT_TRUE(Drop("MatChoicePanel", {last}));
+    // Without a drop handler in this workbench, the command adds files to the open dialog.
+    EXPECT_FALSE(Drop("MatChoicePanel", {last}));
+    ChangeMap(last);
     Click(Button("Height"));
     Click(Button("Normal"));
     EXPECT_EQ(ColorOf(Button("Height")), Qt::green);
     EXPECT_TRUE(IsShown("HighlitButton" + NumberOf("Height")));
     Accept();
+    EXPECT_FALSE(Lookup("MatChoicePanel"));
     EXPECT_EQ(FileIn(kHeight), last);
     EXPECT_EQ(FileIn(kNormal), normal);
 }
@@ -204,6 +208,17 @@ TEST_F(ChangeMapTest, DialogWritesOnlyIntoTheShaderAndWindowThatItWasOpenedFor) 
     const MaterialState before = StateOf(m_material);
     Accept();
     EXPECT_EQ(Differences(before, StateOf(m_material)), "");
+}
+
+TEST_F(ChangeMapTest, FileNameMatchesASlotInItsOwnCaseAndNeverByAnEmptyName) {
+    const auto shader = FirstShaderOf(SampleNamed("Blue satin").material);
+    const MapSlot normal(1, VYRFindParameter(shader, kNormal), std::nullopt);
+    const MapSlot unnamed(2, VYRFindParameter(shader, "dpi"), std::nullopt), basic(1, nullptr, std::nullopt);
+    EXPECT_TRUE(normal.Matches("/maps/wood_normal.v2.png"));
+    EXPECT_FALSE(normal.Matches("/maps/Wood_Normal.png"));
+    EXPECT_FALSE(normal.Matches("/normal/wood.png"));
+    EXPECT_FALSE(unnamed.Matches("/maps/wood.png"));
+    EXPECT_TRUE(basic.Matches("wood_diffuse.jpg"));
 }
 
 TEST(SortParametersTest, OrdersByGroupOrRefuses) {

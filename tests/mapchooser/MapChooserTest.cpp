@@ -5,6 +5,7 @@
 #include "host/widgets/Widget.h"
 
 #include <QListWidget>
+#include <QTest>
 
 namespace {
 
@@ -18,7 +19,9 @@ public:
         return names.join(' ').toStdString();
     }
     static void SelectFile(const QString& name) {
-        List()->setCurrentItem(List()->findItems(name, Qt::MatchExactly).at(0));
+        const QRect row = List()->visualItemRect(List()->findItems(name, Qt::MatchExactly).at(0));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, row.center());
+        Settle();
     }
     static void Apply() { Click("MatChoicePanel/Apply"); }
 };

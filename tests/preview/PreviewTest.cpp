@@ -254,6 +254,18 @@ TEST_F(PreviewTest, RealTimeMaterialFollowsItsMappingAndFallsBackWithoutAFile) {
     EXPECT_EQ(Hue(MiddleOf(Draw())), 'r');
 }
 
+TEST_F(PreviewTest, ShaderFileShowsItsParametersAndNothingWhenItCannotBeRead) {
+    auto* material = Show(SampleNamed("Red"));
+    const auto shader =
+        VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(material), "mia_phen_material");
+    VYRFindParameter(shader, "DiffuseColor")->SetValue(VYRFloat4{0, 1, 0, 1});
+    VYRQuery<VYRIRshShaderSupport>(material)->SetShader(shader);
+    EXPECT_EQ(Hue(MiddleOf(Draw())), 'g');
+    VYRQuery<VYRIOpenGLShaderMaterial>(shader)->SetShaderFileDocument(
+        VYRCreateDocument(WriteFile("broken.fx", "float4 DiffuseColor = {")));
+    EXPECT_EQ(Hue(MiddleOf(Draw())), '-') << "drawn plain, neither green nor red";
+}
+
 TEST_F(PreviewTest, MpmMapsShowInBothVisualizations) {
     const auto shader = FirstShaderOf(SampleNamed("Blue satin").material);
     const auto map = VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(shader), "vyr_phen_texture");
@@ -264,6 +276,26 @@ TEST_F(PreviewTest, MpmMapsShowInBothVisualizations) {
         Show(SampleNamed("Blue satin"));
         EXPECT_EQ(Hues(Draw()), "rb") << isNew;
     }
+}
+
+TEST_F(PreviewTest, PreviewFollowsItsMaterialOnceHoweverOftenItIsSetAndNotAfterClean) {
+    const auto support = VYRQuery<VYRIPreviewSupport>(VYRMake<VYRRmaRenderingPreview>());
+    support->SetDisplayMode(VYRDisplayMode::Left);
+    const Sample& red = SampleNamed("Red");
+    const auto refreshes = [&] {
+        return QByteArray::fromStdString(
+                   TracesOf(
+                       kChannel,
+                       [&] { red.material->SetRoughness(0.3 - red.material->GetRoughness(), Notify::Yes); }))
+            .count("Request to trigger refresh");
+    };
+    support->SetMaterial(red.reference);
+    support->SetMaterial(red.reference);
+    EXPECT_EQ(refreshes(), 1);
+    support->Clean();
+    EXPECT_EQ(refreshes(), 0);
+    EXPECT_FALSE(support->GetMaterial());
+    EXPECT_EQ(support->GetDisplayMode(), VYRDisplayMode::Left);
 }
 
 TEST_F(PreviewTest, GeometryFollowsTheModeAndFallsBackOnASphere) {
@@ -293,6 +325,17 @@ TEST_F(PreviewTest, EachThumbnailShowsItsOwnGeometryAndMaterial) {
     EXPECT_GT(Changed(first, Thumbnail(core)), 50);
     EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Red")))), 'r');
     EXPECT_EQ(Thumbnail(covering), first);
+
+    VYRRmaThumbnailServices fresh, used;
+    VYRPixelImage_var sphere, picture;
+    ASSERT_EQ(fresh.GetSphereThumbnail(*covering.reference, {}, 64, 48, sphere), kOk);
+    for (const auto& [sample, file] :
+         {std::pair{&core, "3DMaterialThumbnailCore.zpq"}, {&covering, "3DMaterialThumbnailCoveringExt.zpq"}})
+        ASSERT_EQ(used.GetZPQThumbnail(*sample->reference, {}, 64, 48,
+                                       *VYRFindPath(file, GraphicSearchPath()), picture),
+                  kOk);
+    ASSERT_EQ(used.GetSphereThumbnail(*covering.reference, {}, 64, 48, picture), kOk);
+    EXPECT_EQ(Changed(picture->Native(), sphere->Native()), 0) << "nothing is left from the one before";
 
     SetSetting("RenderingOptionsSettings", "NewVisualization", "1");
     EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Blue satin")))), 'b');

@@ -1,7 +1,9 @@
 // Linked into every program that the tests run.
 
+// The checker's own record of the main thread's dynamic thread-local storage can hold bounds that are no
+// longer true, and scanning them crashed it as a drawing test ended. That storage now goes unscanned.
 extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0:suppressions='" LEAK_SUPPRESSIONS "'";
+    return "print_suppressions=0:intercept_tls_get_addr=0:suppressions='" LEAK_SUPPRESSIONS "'";
 }
 
 // OpenGL unloads its driver as the display closes, and what the driver keeps for good would then look

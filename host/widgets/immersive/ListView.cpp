@@ -6,6 +6,7 @@
 
 #include <QListWidget>
 #include <QSettings>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -37,12 +38,17 @@ VYRVidCtlListView::VYRVidCtlListView(VYRCommand* father, VYRString name, const V
     list->setSpacing(1);
     list->setTextElideMode(Qt::ElideMiddle);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QObject::connect(list, &QListWidget::currentRowChanged, [this](int row) {
+        if (row >= 0)
+            Emit(SelectionChanged);
+    });
 }
 
 void VYRVidCtlListView::Insert(int row, const VYRBaseUnknown* item) {
     const auto icon = VYRQuery<VYRPixelImage>(PropertyOf<VYRBaseUnknown_var>(item, m_iconProperty));
     auto* shown = new QListWidgetItem(ToQt(icon), ToQt(PropertyOf<VYRUnicodeString>(item, m_textProperty)));
     shown->setToolTip(PlainTooltip(PropertyOf<VYRUnicodeString>(item, m_tooltipProperty)));
+    const QSignalBlocker silent(NativeAs<QListWidget>());
     NativeAs<QListWidget>()->insertItem(row, shown);
     NativeAs<QListWidget>()->setCurrentItem(shown);
 }

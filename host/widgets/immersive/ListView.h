@@ -11,6 +11,9 @@ class VYRVidCtl : public VYRVidWidget {
 /// A list of introspectable objects, of which one is selected. Rows are numbered from 0.
 class VYRVidCtlListView : public VYRVidWidget {
     VYR_CLASS(VYRVidCtlListView, VYRVidWidget)
+    /// The user selected another row.
+    static constexpr VYREvent SelectionChanged = "SelectionChanged";
+
     /// The data template is a section of a file under data/styles. It names the properties that give a
     /// row its "Icon", "Text" and "Tooltip".
     VYRVidCtlListView(VYRCommand* father, VYRString name, const VYRString& styleFile,
