@@ -4,8 +4,10 @@
 #include "host/widgets/dialog/Dialog.h"
 #include "support/Fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -295,4 +297,18 @@ TEST_F(MaterialDialogTest, ReadOnlyMaterialOpensWithItsDefinitionAndEditorDisabl
     EXPECT_FALSE(TypeCombo()->isEnabled());
     EXPECT_FALSE(Find("luminositySlider")->isEnabled());
     Click("Cancel");
+}
+
+TEST_F(MaterialDialogTest, TextTypedButNotEnteredIsNotWrittenByCancel) {
+    const Sample& sample = SampleNamed("Vein");
+    const MaterialState before = StateOf(sample.material, 6);
+    OpenDialog(sample);
+    auto* field = Find<QLineEdit>("filterWidthSld/Number");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "250");
+    // Pressed by the keyboard, which leaves the focus in the field until the dialog goes.
+    Find<QAbstractButton>(QString(kDialog) + "/Cancel")->click();
+    Settle();
+    EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
 }

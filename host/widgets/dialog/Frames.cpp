@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -121,6 +122,13 @@ protected:
             Box::keyPressEvent(event);
     }
 };
+
+/// Text typed in a field and never entered is dropped as its window is cancelled or closed: the field
+/// would enter it as it loses the focus, after the edition was given back.
+void DropTypedText(QWidget* window) {
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        field->setModified(false);
+}
 
 /// The room that a window may take on its screen.
 QSize ScreenRoom(const QWidget* widget) {
@@ -547,7 +555,10 @@ VYRDlgWindow::VYRDlgWindow(VYRCommand* father, const VYRString& name, unsigned s
     window->setContentsMargins(8, 8, 8, 8);
     if (style & kDlgModal)
         window->setWindowModality(Qt::ApplicationModal);
-    window->onClose = [this] { Emit(WindClose); };
+    window->onClose = [this] {
+        DropTypedText(Native());
+        Emit(WindClose);
+    };
     window->onResize = [this] { Emit(WindResize); };
 }
 
@@ -617,7 +628,11 @@ VYRDlgDialog::VYRDlgDialog(VYRCommand* father, const VYRString& name, unsigned s
             button->setObjectName(standard.name);
             button->setAutoDefault(false);
             const VYREvent notification = standard.notification;
-            QObject::connect(button, &QPushButton::clicked, [this, notification] { Emit(notification); });
+            QObject::connect(button, &QPushButton::clicked, [this, notification] {
+                if (notification == DiaCANCEL)
+                    DropTypedText(Native());
+                Emit(notification);
+            });
         }
     buttons->setHidden(buttons->buttons().isEmpty());
     Native()->layout()->addWidget(buttons);
@@ -629,10 +644,12 @@ VYRDlgDialog::VYRDlgDialog(VYRCommand* father, const VYRString& name, unsigned s
                 push->click();
     };
     keys->onEscape = [this, buttons] {
-        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel))
+        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) {
             cancel->click();
-        else
+        } else {
+            DropTypedText(Native());
             Emit(WindClose);
+        }
     };
 }
 

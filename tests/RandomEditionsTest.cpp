@@ -1,0 +1,302 @@
+// A designer who does anything at all, and then cancels. RMA_EDITIONS says how many editions to run, and
+// RMA_SEED gives the seed of the first; a failure prints its own seed and its steps.
+
+#include "common/Shaders.h"
+#include "host/core/System.h"
+#include "host/frame/PanelManager.h"
+#include "support/Fixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+
+#include <random>
+
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+constexpr int kMostSteps = 30;
+
+/// The edition's seed, and what was done so far.
+std::string g_story;
+
+struct Editor {
+    const char* command;
+    /// The widget that frames it, and its buttons, which only the last step presses.
+    const char *frame, *ok, *cancel;
+    /// The classic editor saves some values in single precision.
+    int digits;
+};
+constexpr Editor kDocked{"VYRMatEditorCmd", "MaterialEditor", "OK", "Cancel", 17};
+constexpr Editor kFloating{"VYRRmaEditMaterialDomainCmd", "RenderingMatEditionPanel", "OKButton",
+                           "CancelButton", 17};
+constexpr Editor kClassic{"VYRRmaRenderingMaterialEditCmd", "VYRRmaRenderingMaterialDialog", "OK", "Cancel",
+                          6};
+
+class RandomEditionsTest : public HostTest {
+public:
+    RandomEditionsTest() {
+        for (const char* name : {"bricks.png", "wood_diffuse_color.png", "wood_normal.png", "wood_height.png",
+                                 "evening_room.jpg", "inlay.svg", "glazed_tiles.cgfx"})
+            m_files.push_back(VYRGetDataPath(std::string("samples/") + name));
+        m_files.push_back(WriteImage("thin_opacity.png", Qt::gray, {1, 300}));
+        m_files.push_back(WriteFile("broken_diffuse.png", "no picture"));
+        m_files.push_back(WriteFile("other.fx", "float Gloss = 2; float4 Tint = {0, 1, 0, 1}; texture Map;"));
+        m_files.push_back(WriteFile("broken.cgfx", "float {"));
+    }
+
+    void RunEdition(unsigned seed) {
+        m_random.seed(seed);
+        g_story = "RMA_SEED=" + std::to_string(seed) + " RMA_EDITIONS=1\n";
+        const Sample sample = AnySample();
+        const bool isImmersive =
+            FirstShaderOf(sample.material) || sample.material->GetMaterialType() < VYRMaterialType::Marble;
+        const Editor editor = isImmersive ? Any({kDocked, kDocked, kFloating, kClassic})
+                                          : Any({kClassic, kClassic, kClassic, kFloating});
+        ChooseSurroundings();
+        Tell(sample.name + " in " + editor.command);
+
+        const MaterialState before = StateOf(sample.material, editor.digits);
+        Select(VYRMake<VYRPathElement>(sample.material.Get()));
+        Start(editor.command, sample.material);
+        m_ok = Find<QAbstractButton>(QString(editor.frame) + '/' + editor.ok);
+        m_cancel = Find<QAbstractButton>(QString(editor.frame) + '/' + editor.cancel);
+        for (int steps = Below(kMostSteps); steps > 0 && m_cancel; --steps) {
+            DoAnything();
+            Settle();
+            ASSERT_EQ(NotFinite(StateOf(sample.material)), "") << g_story;
+        }
+        // A change of window ends the floating panel, which then keeps its edits.
+        ASSERT_TRUE(m_cancel || editor.command == kFloating.command) << g_story;
+        if (m_cancel) {
+            m_cancel->click();
+            Settle();
+            ASSERT_EQ(Differences(before, StateOf(sample.material, editor.digits)), "") << g_story;
+        }
+        ASSERT_FALSE(VYRRbaPanelManager::GetPanelManager()->HasPanels()) << g_story;
+        ASSERT_FALSE(VYRRdgRenderLock::IsHeld()) << g_story;
+        ASSERT_EQ(OpenWindows().size(), 0)
+            << OpenWindows()[0]->objectName().toStdString() << " is left open\n"
+            << g_story;
+    }
+
+private:
+    int Below(std::size_t count) { return static_cast<int>(m_random() % count); }
+    template <class T> T Any(std::initializer_list<T> choices) {
+        return choices.begin()[Below(choices.size())];
+    }
+    template <class List> auto AnyOf(const List& list) { return list[Below(list.size())]; }
+    static void Tell(const std::string& step) { g_story += "  " + step + '\n'; }
+    /// With the name of the widget around it, since inner widgets share names such as "Number".
+    static std::string NameOf(const QWidget* widget) {
+        const auto isNamed = [](const QWidget* w) {
+            return !w->objectName().isEmpty() && !w->objectName().startsWith("qt_");
+        };
+        const QWidget* outer = widget->parentWidget();
+        while (outer && !isNamed(outer))
+            outer = outer->parentWidget();
+        const std::string own =
+            isNamed(widget) ? widget->objectName().toStdString() : widget->metaObject()->className();
+        return outer && !widget->isWindow() ? outer->objectName().toStdString() + '/' + own : own;
+    }
+
+    /// One of the workbench's samples, or a kind of material that is not among them.
+    Sample AnySample() {
+        std::vector<Sample> samples = CreateSamples();
+        std::erase_if(samples, [](const Sample& sample) { return !sample.material; });
+        const auto add = [&](const char* name, const VYRMaterialOptions& options = {}) {
+            return samples.emplace_back(CreateSample(name, options)).material;
+        };
+        const auto addShaded = [&](const char* identifier) {
+            const auto material = add(identifier);
+            const auto shader =
+                VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(material), identifier);
+            VYRQuery<VYRIRshShaderSupport>(material)->SetShader(shader);
+            return shader;
+        };
+        for (const int version : {205, 300}) {
+            const auto old = add(version == 205 ? "Version 205" : "Version 300 without scale",
+                                 {.version = version, .sizeCoefficient = 3});
+            old->SetMaterialType(VYRMaterialType::Textured, Notify::No);
+            old->SetTextureImage(VYRCreateDocument(m_files[0]));
+            old->SetScaleV(version == 205 ? 50 : 0, Notify::No);
+        }
+        addShaded("vyr_plastic");
+        addShaded("mia_phen_material");
+        const auto mpm = addShaded("MPM_material");
+        const auto map =
+            VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(mpm), "vyr_phen_texture");
+        VYRFindParameter(map, "tex")
+            ->SetValue(VYRBaseUnknown_var(VYRCreateDocument(VYRGetDataPath("samples/inlay.svg"))));
+        mpm->AddSubShader(map);
+        VYRFindParameter(mpm, "default_slot_diffuse_color")->SetConnectedShader(map);
+        return AnyOf(samples);
+    }
+
+    void ChooseSurroundings() {
+        const char* workbench = Any({"", "LiveRenderingWorkbench", "SceneWorkbench", "VYRMRCWorkbench"});
+        VYRFrmContext::GetContext()->SetWorkbenchName(workbench);
+        Tell(std::string("workbench ") + workbench);
+        for (const auto& [variable, rarity] : {std::pair{"VYRRndExtendedMaterials", 2},
+                                               {"MAT_ADVANCED_UI", 8},
+                                               {"RND_FORCE_MAT_RELOAD_KEEP", 4},
+                                               {"VYRMatCBPCreation", 4}})
+            if (Below(rarity) == 0)
+                SetEnv(variable, "1"), Tell(std::string("with ") + variable);
+            else
+                SetEnv(variable, nullptr);
+        SetSetting("wzo", "LENGTH", Any({"1", "1", "4", "9", "0"}));
+        SetSetting("wzo", "ANGLE", Any({"1", "2", "0"}));
+        SetSetting("RenderingOptionsSettings", "DisabledShaders",
+                   Below(6) == 0 ? "vyr_plastic;vyr_phen_bump" : "");
+        VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(m_window);
+    }
+
+    QWidget* MainWindow() const { return m_frame->GetMainWindow()->Native(); }
+
+    QWidgetList OpenWindows() const {
+        QWidgetList windows = MainWindow()->findChildren<QWidget*>();
+        windows.removeIf([](const QWidget* widget) { return !widget->isWindow() || !widget->isVisible(); });
+        return windows;
+    }
+
+    /// What the mouse can reach: a popup or a modal window shuts out the rest.
+    QWidgetList Controls(QWidget* within) const {
+        QWidgetList controls;
+        for (QWidget* widget : within->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!widget->isVisible() || !widget->isEnabled() || widget == m_ok || widget == m_cancel ||
+                qobject_cast<QScrollBar*>(widget))
+                continue;
+            const auto* field = qobject_cast<QLineEdit*>(widget);
+            const bool isOwnDrawing = widget->children().isEmpty() && widget->focusPolicy() != Qt::NoFocus;
+            if (field ? !field->isReadOnly()
+                      : isOwnDrawing || qobject_cast<QAbstractButton*>(widget) ||
+                            qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
+                            qobject_cast<QColorDialog*>(widget))
+                controls << widget;
+            else
+                controls << Controls(widget);
+        }
+        return controls;
+    }
+
+    void DoAnything() {
+        QWidget* exclusive = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                               : QApplication::activeModalWidget();
+        if (qobject_cast<QFileDialog*>(exclusive)) {
+            const std::string file = AnyOf(m_files);
+            Tell("choose " + file);
+            return PickFile(file);
+        }
+        QWidgetList windows = exclusive ? QWidgetList{exclusive} : OpenWindows();
+        // A dialog that was just opened is what a designer turns to most.
+        const QWidgetList controls = Controls(exclusive                        ? exclusive
+                                              : !windows.isEmpty() && Below(2) ? AnyOf(windows)
+                                                                               : MainWindow());
+        windows.removeAll(m_cancel->window());
+        const int choice = Below(100);
+        if (choice < (exclusive ? 25 : 4) && !windows.isEmpty()) {
+            QWidget* window = AnyOf(windows);
+            Tell("close " + NameOf(window));
+            window->close();
+        } else if (choice >= 90) {
+            GiveFiles(choice >= 96);
+        } else if (choice == 89) {
+            Tell("change the window");
+            VYRFrmLayout* layout = VYRFrmLayout::GetCurrentLayout();
+            layout->SetCurrentWindow(layout->GetCurrentWindow() == m_window ? m_otherWindow : m_window);
+        } else if (choice >= 84 && !exclusive && IsShown("MapChooserButton")) {
+            Use(Find("MapChooserButton"));
+        } else if (!controls.isEmpty()) {
+            Use(AnyOf(controls));
+        }
+    }
+
+    void GiveFiles(bool byCommand) {
+        const std::vector<std::string> files = {AnyOf(m_files), AnyOf(m_files)};
+        Tell(byCommand ? "change the map to " + files[0] : "drop " + files[0] + " and " + files[1]);
+        if (!byCommand)
+            Drop("MainWindow", files);
+        else if (VYRRbaPanelManager::GetPanelManager()->HasPanels())
+            Start("VYRRmaChangeMaterialMapCmd", VYRMake<VYRBoxingOfVYRString>(files[0]));
+    }
+
+    void Use(QWidget* control) {
+        const std::string name = NameOf(control);
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            Tell("click " + name);
+            button->click();
+        } else if (auto* slider = qobject_cast<QAbstractSlider*>(control)) {
+            const int position = Any({slider->minimum(), slider->maximum(),
+                                      slider->minimum() + Below(slider->maximum() - slider->minimum() + 1)});
+            Tell("drag " + name + " to " + std::to_string(position));
+            slider->setSliderDown(true);
+            slider->setSliderPosition(position);
+            slider->setSliderDown(false);
+        } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+            const char* text = Any(
+                {"0", "-1", "0.5", "3", "250", "1e-320", "1e-7", "1e13", "1.7e308", "-1.7e308", "nan", "x"});
+            const bool entered = Below(5) > 0;
+            Tell("type " + std::string(text) + " into " + name + (entered ? "" : ", without Enter"));
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, text);
+            if (entered)
+                QTest::keyClick(field, Qt::Key_Return);
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            const int line = Below(combo->count());
+            Tell("choose " + combo->itemText(line).toStdString() + " in " + name);
+            ChooseIn(combo, line);
+        } else if (auto* picker = qobject_cast<QColorDialog*>(control)) {
+            Tell("pick a colour in " + name);
+            picker->setCurrentColor(QColor::fromRgb(static_cast<QRgb>(m_random())));
+        } else {
+            auto* view = qobject_cast<QAbstractItemView*>(control);
+            Scribble(view ? view->viewport() : control, name);
+        }
+    }
+
+    /// For lists, trees, ramps and wheels: a drag, or a double click, anywhere on them.
+    void Scribble(QWidget* widget, const std::string& name) {
+        const QPoint from{Below(widget->width()), Below(std::min(widget->height(), 120))},
+            to{Below(widget->width()), from.y()};
+        Tell("use the mouse on " + name);
+        if (Below(4) == 0)
+            return QTest::mouseDClick(widget, Qt::LeftButton, {}, from);
+        QTest::mousePress(widget, Qt::LeftButton, {}, from);
+        QTest::mouseMove(widget, to);
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, Below(2) ? from : to);
+    }
+
+    std::mt19937 m_random;
+    std::vector<std::string> m_files;
+    VYRVar<VYRFrmWindow> m_otherWindow = VYRMake<VYRFrmWindow>();
+    QPointer<QAbstractButton> m_ok, m_cancel;
+};
+
+} // namespace
+
+TEST_F(RandomEditionsTest, CancelGivesBackTheMaterialWhateverWasDone) {
+#ifdef __SANITIZE_ADDRESS__
+    __sanitizer_set_death_callback([] { std::cerr << g_story; });
+#endif
+    const int first = std::stoi(VYRGetEnv("RMA_SEED").value_or("1"));
+    const int count = std::stoi(VYRGetEnv("RMA_EDITIONS").value_or("60"));
+    for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
+        try {
+            RunEdition(seed);
+        } catch (const std::exception& error) {
+            FAIL() << error.what() << '\n' << g_story;
+        }
+    }
+}
