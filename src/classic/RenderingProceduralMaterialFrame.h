@@ -45,7 +45,13 @@ private:
     // The ramp and sub-frame of each type.
     /// Replaces the ramp and the sub-frame by those of `type`; another type than 2 to 6 leaves none.
     void UpdateTextureDialog(VYRMaterialType type);
-    void BuildTypeFrame(const TextureTypeSpec& spec);
+    /// The ramp and the sub-frame of each type; all four are `BuildTypeFrame` with their type's table.
+    void BuildMarbleFrm();
+    /// `type` is `VYRMaterialType::Vein` or `VYRMaterialType::AlternateVein`.
+    void BuildVeinFrm(VYRMaterialType type);
+    void BuildRockFrm();
+    void BuildChessboardFrm();
+    void BuildTypeFrame(VYRMaterialType type);
     /// Spreads the material's cursor positions from 0 to 1, with notification.
     void CheckVeinCursorCoefs();
     static const std::array<Callback, kNoiseSliderCount> kNoiseCallbacks;

@@ -45,11 +45,28 @@ void VYRRmaRenderingProceduralMaterialFrame::UpdateTextureDialog(VYRMaterialType
         m_noiseSliders.fill(nullptr);
         m_patternSpinners.fill(nullptr);
     }
-    if (const TextureTypeSpec* spec = TextureTypeSpecOf(type))
-        BuildTypeFrame(*spec);
+    switch (type) {
+    case VYRMaterialType::Marble: return BuildMarbleFrm();
+    case VYRMaterialType::Vein:
+    case VYRMaterialType::AlternateVein: return BuildVeinFrm(type);
+    case VYRMaterialType::Rock: return BuildRockFrm();
+    case VYRMaterialType::Chessboard: return BuildChessboardFrm();
+    default: return;
+    }
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(const TextureTypeSpec& spec) {
+void VYRRmaRenderingProceduralMaterialFrame::BuildMarbleFrm() { BuildTypeFrame(VYRMaterialType::Marble); }
+void VYRRmaRenderingProceduralMaterialFrame::BuildVeinFrm(VYRMaterialType type) { BuildTypeFrame(type); }
+void VYRRmaRenderingProceduralMaterialFrame::BuildRockFrm() { BuildTypeFrame(VYRMaterialType::Rock); }
+void VYRRmaRenderingProceduralMaterialFrame::BuildChessboardFrm() {
+    BuildTypeFrame(VYRMaterialType::Chessboard);
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(VYRMaterialType type) {
+    const TextureTypeSpec* found = TextureTypeSpecOf(type);
+    if (!found)
+        return;
+    const TextureTypeSpec& spec = *found;
     if (spec.normalisesCursors)
         CheckVeinCursorCoefs();
 
