@@ -27,7 +27,13 @@ void Session::Edit(const Sample& sample) {
     m_editor.GetCSO()->Empty();
     m_editor.GetCSO()->AddElement(sample.path);
     m_edit.StartCommand();
-    AwaitPaint(FindWidget("Cancel"));
+    // The classic dialog's command builds it once the command that started it has returned.
+    QWidget* cancel = nullptr;
+    for (const QDeadlineTimer deadline(5000); !(cancel = ShownWidget("Cancel"));
+         QApplication::processEvents())
+        if (deadline.hasExpired())
+            throw std::runtime_error("no edition opened on " + sample.name);
+    AwaitPaint(cancel);
 }
 
 QWidget* Session::View(const Sample& sample, QSize size) {
@@ -45,10 +51,16 @@ QWidget* Session::View(const Sample& sample, QSize size) {
     return viewer->Native();
 }
 
-QWidget* Session::FindWidget(const QString& name) {
+QWidget* Session::ShownWidget(const QString& name) {
     for (QWidget* widget : QApplication::allWidgets())
         if (widget->objectName() == name && widget->isVisible())
             return widget;
+    return nullptr;
+}
+
+QWidget* Session::FindWidget(const QString& name) {
+    if (QWidget* widget = ShownWidget(name))
+        return widget;
     throw std::runtime_error("no widget " + name.toStdString());
 }
 

@@ -33,6 +33,8 @@ public:
     static void AwaitPaint(QWidget* widget);
 
 private:
+    /// Null when there is none.
+    static QWidget* ShownWidget(const QString& name);
     static QWidget* FindWidget(const QString& name);
 
     VYRFrmEditor m_editor;
