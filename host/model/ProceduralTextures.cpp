@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QMatrix4x4>
 
+#include <algorithm>
 #include <cmath>
+#include <deque>
 #include <random>
 
 namespace {
@@ -178,9 +180,7 @@ private:
     std::array<QRgb, kRampSize> m_ramp;
 };
 
-} // namespace
-
-VYRTexturePixelImage_var VYRBakeTexture(VYRMaterialType type, const VYRProceduralValues& values) {
+VYRTexturePixelImage_var Bake(VYRMaterialType type, const VYRProceduralValues& values) {
     const Pattern pattern(type, values);
     std::array<QVector2D, kWidth> around;
     for (int x = 0; x < kWidth; ++x) {
@@ -195,4 +195,29 @@ VYRTexturePixelImage_var VYRBakeTexture(VYRMaterialType type, const VYRProcedura
             pixels[y * kWidth + x] = pattern(QVector3D(around[x] * radius, height));
     });
     return VYRMake<VYRTexturePixelImage>(VYRPixelImage(globe), VYRTexturePixelImage::Layout::Globe);
+}
+
+/// Editions go back and forth between a few sets of values (an editor that opens, a cancel, a slider
+/// dragged to and fro), and each preview of a material asks for its picture: the last few are kept.
+struct Baked {
+    VYRMaterialType type;
+    VYRProceduralValues values;
+    VYRTexturePixelImage_var image;
+};
+constexpr std::size_t kKeptBakes = 8;
+
+} // namespace
+
+VYRTexturePixelImage_var VYRBakeTexture(VYRMaterialType type, const VYRProceduralValues& values) {
+    static std::deque<Baked> kept;
+    const auto known = std::ranges::find_if(
+        kept, [&](const Baked& baked) { return baked.type == type && baked.values == values; });
+    if (known != kept.end()) {
+        std::rotate(kept.begin(), known, known + 1);
+    } else {
+        kept.push_front({type, values, Bake(type, values)});
+        if (kept.size() > kKeptBakes)
+            kept.pop_back();
+    }
+    return kept.front().image;
 }
