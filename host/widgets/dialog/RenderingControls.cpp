@@ -124,9 +124,43 @@ public:
 
 } // namespace
 
+VYRRbaScalarControl::VYRRbaScalarControl(VYRCommand* father, const VYRString& name, unsigned style,
+                                         QWidget* native, double step, VYRNumberFormat format)
+    : VYRDialog(father, name, style, native), m_step(step), m_format(format) {}
+
+void VYRRbaScalarControl::SetMinMaxStep(double minimum, double maximum, double step) {
+    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
+        return;
+    m_minimum = minimum;
+    m_maximum = maximum;
+    m_step = std::isfinite(step) && step > 0 ? step : (maximum - minimum) / 100;
+    m_value = std::clamp(m_value, m_minimum, m_maximum);
+    Show();
+}
+
+void VYRRbaScalarControl::SetPrecision(int digits) {
+    m_format = {std::clamp(digits, 0, 15), 'f', true};
+    Show();
+}
+
+void VYRRbaScalarControl::SetFormat(const VYRString& format) {
+    m_format.Read(format);
+    Show();
+}
+
+void VYRRbaScalarControl::SetValue(double value, int) {
+    m_value = std::clamp(std::isfinite(value) ? value : m_minimum, m_minimum, m_maximum);
+    Show();
+}
+
+void VYRRbaScalarControl::Take(double value, VYREvent notification) {
+    SetValue(value);
+    Emit(notification);
+}
+
 VYRRbaScalarSlider::VYRRbaScalarSlider(VYRCommand* father, const VYRString& name, int width, int height,
                                        unsigned style)
-    : VYRDialog(father, name, style, new SliderAndField(width, height)) {
+    : VYRRbaScalarControl(father, name, style, new SliderAndField(width, height), 0.01, {}) {
     auto* parts = NativeAs<SliderAndField>();
     parts->field->SetCharacterWidth(4);
     // Values set by the program are set in silence, so every change comes from the user.
@@ -141,26 +175,6 @@ VYRRbaScalarSlider::VYRRbaScalarSlider(VYRCommand* father, const VYRString& name
 
 void VYRRbaScalarSlider::SetRange(double minimum, double maximum, int steps) {
     SetMinMaxStep(minimum, maximum, steps > 0 ? (maximum - minimum) / steps : 0);
-}
-
-void VYRRbaScalarSlider::SetMinMaxStep(double minimum, double maximum, double step) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
-        return;
-    m_minimum = minimum;
-    m_maximum = maximum;
-    m_step = std::isfinite(step) && step > 0 ? step : (maximum - minimum) / 100;
-    m_value = std::clamp(m_value, m_minimum, m_maximum);
-    Show();
-}
-
-void VYRRbaScalarSlider::SetPrecision(int digits) {
-    m_format = {std::clamp(digits, 0, 15), 'f', true};
-    Show();
-}
-
-void VYRRbaScalarSlider::SetFormat(const VYRString& format) {
-    m_format.Read(format);
-    Show();
 }
 
 void VYRRbaScalarSlider::SetVisibleTextWidth(int characters) {
@@ -178,16 +192,6 @@ void VYRRbaScalarSlider::SetSliderBackgroundGradient(float r1, float g1, float b
             "QSlider::handle:horizontal { width: 10px; margin: -5px 0; border-radius: 4px;"
             " border: 1px solid palette(dark); background: palette(button); }")
             .arg(from.name(), to.name()));
-}
-
-void VYRRbaScalarSlider::SetValue(double value, int) {
-    m_value = std::clamp(std::isfinite(value) ? value : m_minimum, m_minimum, m_maximum);
-    Show();
-}
-
-void VYRRbaScalarSlider::Take(double value, VYREvent notification) {
-    SetValue(value);
-    Emit(notification);
 }
 
 void VYRRbaScalarSlider::Show() {
@@ -325,28 +329,8 @@ public:
 
 VYRRbaScalarWheel::VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width, int height,
                                      unsigned style)
-    : VYRDialog(father, name, style, new WheelAndField(width, height)) {
+    : VYRRbaScalarControl(father, name, style, new WheelAndField(width, height), 0.1, {4, 'f', true}) {
     WheelEvents::Connect(*this, *NativeAs<WheelAndField>());
-    Show();
-}
-
-void VYRRbaScalarWheel::SetMinMaxStep(double minimum, double maximum, double step) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
-        return;
-    m_minimum = minimum;
-    m_maximum = maximum;
-    m_step = std::isfinite(step) && step > 0 ? step : (maximum - minimum) / 100;
-    m_value = std::clamp(m_value, m_minimum, m_maximum);
-    Show();
-}
-
-void VYRRbaScalarWheel::SetPrecision(int digits) {
-    m_format = {std::clamp(digits, 0, 15), 'f', true};
-    Show();
-}
-
-void VYRRbaScalarWheel::SetFormat(const VYRString& format) {
-    m_format.Read(format);
     Show();
 }
 
@@ -361,21 +345,11 @@ void VYRRbaScalarWheel::SetUnit(int unit) {
     Show();
 }
 
-void VYRRbaScalarWheel::SetValue(double value, int) {
-    m_value = std::clamp(std::isfinite(value) ? value : m_minimum, m_minimum, m_maximum);
-    Show();
-}
-
 double VYRRbaScalarWheel::Turned(double value, double steps) const {
     double turned = value + steps * m_step;
     if ((GetStyle() & kRbaWheelMultiplies) && value > 0)
         turned = value * std::pow(1 + m_step, steps);
     return std::clamp(std::isfinite(turned) ? turned : value, m_minimum, m_maximum);
-}
-
-void VYRRbaScalarWheel::Take(double value, VYREvent notification) {
-    SetValue(value);
-    Emit(notification);
 }
 
 void VYRRbaScalarWheel::Show() {

@@ -70,12 +70,40 @@ class VYRRbaPushButton : public VYRRbaButton {
                      unsigned style = 0);
 };
 
-/// A slider with a field that shows its value. The drag notification comes while the user drags, the
-/// modify notification once a value is entered or a drag ends. The field refuses what is not a finite
-/// number; a value outside the range is brought into it. The slider shows the plain number whatever
-/// its unit.
-class VYRRbaScalarSlider : public VYRDialog {
-    VYR_CLASS(VYRRbaScalarSlider, VYRDialog)
+/// What a slider and a wheel share: a range with its step, a value within it, and how it is written.
+/// The drag notification comes while the user drags, the modify notification once a value is entered
+/// or a drag ends. The field refuses what is not a finite number; a value outside the range is brought
+/// into it.
+class VYRRbaScalarControl : public VYRDialog {
+    VYR_CLASS(VYRRbaScalarControl, VYRDialog)
+    void SetMinMaxStep(double minimum, double maximum, double step);
+    void SetPrecision(int digits);
+    /// Read, never used as a format (see `VYRNumberFormat`).
+    void SetFormat(const VYRString& format);
+    int GetUnit() const { return m_unit; }
+
+    /// Brought into the range; what is not finite counts as the minimum.
+    void SetValue(double value, int notify = kDlgSilent);
+    double GetValue() const { return m_value; }
+    double GetMinimum() const { return m_minimum; }
+    double GetMaximum() const { return m_maximum; }
+    double GetStep() const { return m_step; }
+
+protected:
+    VYRRbaScalarControl(VYRCommand* father, const VYRString& name, unsigned style, QWidget* native,
+                        double step, VYRNumberFormat format);
+    /// Shows the value, silently.
+    virtual void Show() = 0;
+    void Take(double value, VYREvent notification);
+
+    double m_minimum = 0, m_maximum = 1, m_step, m_value = 0;
+    VYRNumberFormat m_format;
+    int m_unit = 0;
+};
+
+/// A slider with a field that shows its value. The slider shows the plain number whatever its unit.
+class VYRRbaScalarSlider : public VYRRbaScalarControl {
+    VYR_CLASS(VYRRbaScalarSlider, VYRRbaScalarControl)
     static constexpr VYREvent Modify = "ScalarSliderModify", Drag = "ScalarSliderDrag";
     static constexpr VYREvent GetModifyNotification() { return Modify; }
     static constexpr VYREvent GetDragNotification() { return Drag; }
@@ -84,34 +112,18 @@ class VYRRbaScalarSlider : public VYRDialog {
                        unsigned style = 0);
     /// From `minimum` to `maximum` in `steps` equal steps.
     void SetRange(double minimum, double maximum, int steps);
-    void SetMinMaxStep(double minimum, double maximum, double step);
-    void SetPrecision(int digits);
-    /// Read, never used as a format (see `VYRNumberFormat`).
-    void SetFormat(const VYRString& format);
     void SetVisibleTextWidth(int characters);
     /// The groove runs from the first colour to the second, components from 0 to 1; the flag is accepted.
     void SetSliderBackgroundGradient(float r1, float g1, float b1, float a1, float r2, float g2, float b2,
                                      float a2, int = 0);
     /// Kept for whoever asks; the slider shows the plain number.
     void SetUnit(int unit) { m_unit = unit; }
-    int GetUnit() const { return m_unit; }
 
-    /// Brought into the range; what is not finite counts as the minimum.
-    void SetValue(double value, int notify = kDlgSilent);
-    double GetValue() const { return m_value; }
     void SetCurrentValue(float value, int notify = kDlgSilent) { SetValue(value, notify); }
     float GetCurrentValue() const { return static_cast<float>(m_value); }
-    double GetMinimum() const { return m_minimum; }
-    double GetMaximum() const { return m_maximum; }
-    double GetStep() const { return m_step; }
 
 private:
-    void Show();
-    void Take(double value, VYREvent notification);
-
-    double m_minimum = 0, m_maximum = 1, m_step = 0.01, m_value = 0;
-    VYRNumberFormat m_format;
-    int m_unit = 0;
+    void Show() override;
 };
 
 /// Style bit of a wheel whose steps multiply the value rather than add to it, for a range of many
@@ -119,9 +131,9 @@ private:
 inline constexpr unsigned kRbaWheelMultiplies = 0x1000000;
 
 /// A thumb wheel that the user turns by dragging, with a field for the value. It shows the value in its
-/// unit and holds it in metres or radians. Drag and modify notifications as for `VYRRbaScalarSlider`.
-class VYRRbaScalarWheel : public VYRDialog {
-    VYR_CLASS(VYRRbaScalarWheel, VYRDialog)
+/// unit and holds it in metres or radians.
+class VYRRbaScalarWheel : public VYRRbaScalarControl {
+    VYR_CLASS(VYRRbaScalarWheel, VYRRbaScalarControl)
     static constexpr VYREvent Modify = "ScalarWheelModify", Drag = "ScalarWheelDrag";
     static constexpr VYREvent GetModifyNotification() { return Modify; }
     static constexpr VYREvent GetDragNotification() { return Drag; }
@@ -129,33 +141,20 @@ class VYRRbaScalarWheel : public VYRDialog {
     /// The wheel is at least `width` by `height` pixels, or as high as the text.
     VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width = 120, int height = 11,
                       unsigned style = 0);
-    void SetMinMaxStep(double minimum, double maximum, double step);
-    void SetPrecision(int digits);
-    void SetFormat(const VYRString& format);
     void SetVisibleTextWidth(int characters);
     /// A unit code of `VYRDlgControl::VYRDlgUnit`; an unknown one shows the plain number.
     void SetUnit(int unit);
-    int GetUnit() const { return m_unit; }
 
-    /// In metres or radians; brought into the range, and what is not finite counts as the minimum.
-    void SetValue(double value, int notify = kDlgSilent);
-    double GetValue() const { return m_value; }
+    /// In metres or radians.
     void SetCurrentValue(double value, int notify = kDlgSilent) { SetValue(value, notify); }
     double GetCurrentValue() const { return m_value; }
-    double GetMinimum() const { return m_minimum; }
-    double GetMaximum() const { return m_maximum; }
 
     /// The value after the wheel has turned by `steps` steps from `value`, within the range.
     double Turned(double value, double steps) const;
 
 private:
     friend class WheelEvents;
-    void Show();
-    void Take(double value, VYREvent notification);
-
-    double m_minimum = 0, m_maximum = 1, m_step = 0.1, m_value = 0;
-    VYRNumberFormat m_format{4, 'f', true};
-    int m_unit = 0;
+    void Show() override;
 };
 
 /// A colour shown as a swatch, which opens a colour editor, and a slider of its brightness. Components
