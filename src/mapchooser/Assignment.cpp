@@ -70,8 +70,8 @@ public:
         if (!texture)
             return false;
         texture->SetValue(VYRBaseUnknown_var(document));
-        WriteGroups(phenomenon, groups);
         WriteTextureSize(*texture);
+        WriteGroups(phenomenon, groups);
         return true;
     }
 
