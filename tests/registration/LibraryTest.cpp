@@ -1,3 +1,4 @@
+#include "host/core/Dictionary.h"
 #include "host/core/System.h"
 #include "host/model/Geometry.h"
 #include "support/Fixture.h"
@@ -6,6 +7,89 @@
 #include <QProcess>
 
 using LibraryTest = HostTest;
+
+namespace {
+
+/// What the host finds in its dictionary once the library is loaded. A factory has no interface; the
+/// name of a creation function follows from the adapter's style, the interface and the class.
+struct Registration {
+    const char* className;
+    VYRClassKind kind;
+    const char* lateType;
+    const char* style;
+    const char* interfaceName;
+
+    std::string CreationFunction() const {
+        return *interfaceName ? std::string("Create") + style + interfaceName + className
+                              : std::string("fctCreate") + className;
+    }
+};
+
+using enum VYRClassKind;
+constexpr const char* kFactory = "";
+constexpr const char* kPreview = "VYRRmaRenderingPreview";
+constexpr const char* kDomainManager = "Rendering_MaterialDomainManager";
+
+constexpr Registration kRegistrations[] = {
+    {"VYRRmaEditMaterial", Implementation, kNoLateType, "", kFactory},
+    {"VYRRmaEditMaterialDomainCmd", Implementation, kNoLateType, "", kFactory},
+    {"VYRRmaRenderingMaterialEditCmd", Implementation, kNoLateType, "", kFactory},
+    {"VYRRmaChangeMaterialMapCmd", Implementation, kNoLateType, "", kFactory},
+    {"VYRRmaDroppedFileWidgetSYPMetaClassBuilder", Implementation, kNoLateType, "", kFactory},
+    {"VYRRmaRenderingPreview_VYRIPreviewSupport", DataExtension, kPreview, "BOA", "VYRIPreviewSupport"},
+    {"VYRRmaRenderingPreview_VYRIModelEvents", CacheExtension, kPreview, "TIE", "VYRIModelEvents"},
+    {"VYRRmaRenderingPreview_VYRI3DGeoVisu", DataExtension, kPreview, "TIE", "VYRI3DGeoVisu"},
+    {"VYRRmaRenderingPreview_VYRIGraphicMaterial", DataExtension, kPreview, "TIE", "VYRIGraphicMaterial"},
+    {"VYRRmaRenderingMaterialDomainNav", DataExtension, kDomainManager, "TIE", "VYRIMaterialDomainNav"},
+    {"VYRRmaPartEffectsPrivateExt", DataExtension, "RenderingBag", "BOA", "VYRIRmaPartEffectsPrivate"},
+    {"VYRRmaPartEffectsExt", DataExtension, "RenderingBag", "BOA", "VYRIRmaPartEffects"},
+    {"VYRRmaRenderingEffectsCCP", DataExtension, "RenderingPropertiesFeature", "TIE", "VYRICutAndPastable"},
+    {"VYRRmaRenderingDomainAuthoring", CacheExtension, kDomainManager, "TIE", "VYRIMaterialDomainAuthoring"},
+    {"VYRRmaMaterialMenu", DataExtension, "VYRVisManager", "BOA", "VYRIRmaMaterialMenu"},
+    {"VYRRmaRenderingFeatureIcon", CodeExtension, "RenderingFeature", "TIE", "VYRIIcon"},
+    {"VYRRmaGraphicMaterialImpl", DataExtension, "GSMGeom", "TIE", "VYRIRmaGraphicMaterial"},
+    {"VYRRmaEditMaterialDomain", CodeExtension, "MatEditor_dsc_matref_rep_Rendering", "BOA",
+     "VYRIMatEditDomain"},
+    {"VYRRmaEditMaterialComSB", Implementation, kNoLateType, "BOA", "VYRIMaterialComSB"},
+    {"VYRRmaMaterialEditorDialog", DataExtension, "RenderingFeature", "TIE", "VYRIRshShaderEditorDialog"},
+    {"VYRRmaRenderingMaterialDefinitionFrame", Implementation, kNoLateType, "TIE",
+     "VYRIMatFeaturePropEditFrame"},
+    {"VYRRmaMatDropOnEditor", Implementation, kNoLateType, "BOA", "VYRIMatDropOnEditor"},
+    {"VYRRmaDroppedFileWidgetSYPIntro", DataExtension, "VYRRmaDroppedFileWidget", "BOA",
+     "VYRISYPIntrospectable"},
+};
+
+} // namespace
+
+// The host makes an extension when one of its objects is asked for the interface; it never makes a
+// class of kind 1 that way, since that extends nothing.
+TEST_F(LibraryTest, LoadingRegistersEachClassWithItsKindLateTypeInterfaceAndExportedCreator) {
+    ASSERT_EQ(VYRLoadLibrary(MODULE_FILE), std::nullopt);
+    std::size_t registered = 0;
+    for (const VYRDictionary::Entry& entry : VYRDictionary::Entries())
+        registered += entry.library == std::string_view("RenderingMaterialUI");
+    EXPECT_EQ(registered, std::size(kRegistrations));
+
+    for (const Registration& expected : kRegistrations) {
+        SCOPED_TRACE(expected.className);
+        const auto entries = VYRDictionary::Entries();
+        const auto entry = std::ranges::find_if(entries, [&](const VYRDictionary::Entry& found) {
+            return found.className == std::string_view(expected.className) &&
+                   found.interfaceId == expected.interfaceName;
+        });
+        ASSERT_NE(entry, entries.end());
+        EXPECT_EQ(entry->kind, expected.kind);
+        EXPECT_STREQ(entry->lateType, expected.lateType);
+        EXPECT_STREQ(entry->library, "RenderingMaterialUI");
+        EXPECT_EQ(reinterpret_cast<void*>(entry->create),
+                  QLibrary::resolve(MODULE_FILE, expected.CreationFunction().c_str()))
+            << expected.CreationFunction();
+        if (*expected.interfaceName) {
+            const VYRBaseUnknown_var made = VYRBaseUnknown_var::Adopt(entry->create(nullptr));
+            EXPECT_EQ(made != nullptr, expected.kind != Implementation);
+        }
+    }
+}
 
 TEST_F(LibraryTest, LoadingRegistersTheCommandUnderItsName) {
     ASSERT_EQ(VYRLoadLibrary(MODULE_FILE), std::nullopt);
@@ -29,10 +113,22 @@ TEST_F(LibraryTest, WorkbenchSaysSoWhenTheLibraryCannotBeLoaded) {
     EXPECT_TRUE(workbench.readAllStandardError().contains("the module could not be loaded"));
 }
 
-TEST_F(LibraryTest, ProceduralFrameIsExportedForSiblingModules) {
+// Sibling modules link against the map chooser, the procedural frame and the thumbnail services.
+TEST_F(LibraryTest, ExportsTheClassesThatSiblingModulesCall) {
     for (const char* symbol :
          {"_ZN38VYRRmaRenderingProceduralMaterialFrameC1EP9VYRDialogP19VYRIPlasticMaterialim",
           "_ZN38VYRRmaRenderingProceduralMaterialFrame12CancelDialogEv",
-          "_ZTV38VYRRmaRenderingProceduralMaterialFrame"})
+          "_ZTV38VYRRmaRenderingProceduralMaterialFrame",
+          "_ZN27VYRRmaMaterialMapChooserDlgC1EP10VYRCommandRKNSt7__cxx1112basic_stringIcSt11char_"
+          "traitsIcESaIcEEE"
+          "P19VYRIPlasticMaterialPK12VYRFrmWindow",
+          "_ZN27VYRRmaMaterialMapChooserDlgD0Ev", "_ZTV27VYRRmaMaterialMapChooserDlg",
+          "_ZTI27VYRRmaMaterialMapChooserDlg", "_ZN23VYRRmaThumbnailServicesC1Ev",
+          "_ZN23VYRRmaThumbnailServicesD1Ev",
+          "_ZN23VYRRmaThumbnailServices18GetSphereThumbnailER21VYRIMaterialReferenceNS_"
+          "12MaterialTypeEjjR6VYRVarI"
+          "13VYRPixelImageE",
+          "_ZN23VYRRmaThumbnailServices15GetZPQThumbnailER21VYRIMaterialReferenceNS_12MaterialTypeEjjRKNSt7__"
+          "cxx1112basic_stringIcSt11char_traitsIcESaIcEEER6VYRVarI13VYRPixelImageE"})
         EXPECT_TRUE(QLibrary::resolve(MODULE_FILE, symbol)) << symbol;
 }
