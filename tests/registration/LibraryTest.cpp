@@ -1,6 +1,8 @@
 #include "host/core/Dictionary.h"
+#include "host/core/PathElement.h"
 #include "host/core/System.h"
 #include "host/model/Geometry.h"
+#include "host/model/Materials.h"
 #include "support/Fixture.h"
 
 #include <QLibrary>
@@ -131,4 +133,52 @@ TEST_F(LibraryTest, ExportsTheClassesThatSiblingModulesCall) {
           "_ZN23VYRRmaThumbnailServices15GetZPQThumbnailER21VYRIMaterialReferenceNS_12MaterialTypeEjjRKNSt7__"
           "cxx1112basic_stringIcSt11char_traitsIcESaIcEEER6VYRVarI13VYRPixelImageE"})
         EXPECT_TRUE(QLibrary::resolve(MODULE_FILE, symbol)) << symbol;
+}
+
+/// The host's optional component that follows what defines each material; this host has none.
+class AppearanceState : public VYRIRmaAppearanceState {
+public:
+    static inline int s_typeChanges = 0, s_complexMaterials = 0;
+    void NotifyTypeChange(VYRIRenderingMaterial*) override { ++s_typeChanges; }
+    void NotifyComplexMaterial(VYRIRenderingMaterial*) override { ++s_complexMaterials; }
+};
+
+// The module reads the variable as its first edition panel opens, and this host is of the release that
+// it was built for.
+TEST_F(LibraryTest, AppearanceStateHearsOfTypeChangesWhileItsVariableIsSet) {
+    static const bool kRegistered =
+        VYRDictionary::Register({{"VYRRmaAppearanceState", VYRCreate<AppearanceState>}});
+    SetEnv("RND_APPEARANCE_CONSISTENCY", "");
+    ASSERT_EQ(VYRLoadLibrary(MODULE_FILE), std::nullopt);
+    Edit(SampleNamed("Bricks"));
+    Choose(kPanelTypeCombo, "Plastic");
+    Choose(kPanelTypeCombo, "Complex Material");
+    Click("Cancel");
+    EXPECT_TRUE(kRegistered);
+    EXPECT_EQ(AppearanceState::s_typeChanges, 2);
+    EXPECT_EQ(AppearanceState::s_complexMaterials, 1);
+}
+
+// A replay shows the options that the capture had, so each level must be captured under its own name.
+TEST_F(LibraryTest, CaptureRecordsEachLevelOfTheEditorsUnderItsName) {
+    ASSERT_EQ(VYRLoadLibrary(MODULE_FILE), std::nullopt);
+    VYRRecord* record = VYRRecord::GetMain();
+    record->SetMode(VYRRecord::Mode::Capture);
+    const Sample& bricks = SampleNamed("Bricks");
+    Edit(bricks);
+    Click("Cancel");
+    Select(VYRMake<VYRPathElement>(bricks.material->GetImpl()));
+    Start("VYRRmaRenderingMaterialEditCmd");
+    Click("Cancel");
+
+    constexpr int kNotRecorded = -100;
+    for (const char* name :
+         {"RNDODTVisibleMaterialItems", "MaterialComboListLevel", "MaterialModificationBufferization",
+          "MaterialReloadButton", "MaterialMapChooserButton", "RNDRSHColorParameterColorPicker",
+          "MaterialDialog"}) {
+        int level = kNotRecorded;
+        record->GetSoftwareRecordLevel(name, level);
+        EXPECT_NE(level, kNotRecorded) << name;
+    }
+    *record = {};
 }
