@@ -63,6 +63,30 @@ constexpr Registration kRegistrations[] = {
 
 } // namespace
 
+/// The host's optional component that follows what defines each material; this host has none.
+class AppearanceState : public VYRIRmaAppearanceState {
+public:
+    static inline int s_typeChanges = 0, s_complexMaterials = 0;
+    void NotifyTypeChange(VYRIRenderingMaterial*) override { ++s_typeChanges; }
+    void NotifyComplexMaterial(VYRIRenderingMaterial*) override { ++s_complexMaterials; }
+};
+
+// The module reads the variable as its first edition panel opens, so this comes first in the file; and
+// this host is of the release that the module was built for.
+TEST_F(LibraryTest, AppearanceStateHearsOfTypeChangesWhileItsVariableIsSet) {
+    static const bool kRegistered =
+        VYRDictionary::Register({{"VYRRmaAppearanceState", VYRCreate<AppearanceState>}});
+    SetEnv("RND_APPEARANCE_CONSISTENCY", "");
+    ASSERT_EQ(VYRLoadLibrary(MODULE_FILE), std::nullopt);
+    Edit(SampleNamed("Bricks"));
+    Choose(kPanelTypeCombo, "Plastic");
+    Choose(kPanelTypeCombo, "Complex Material");
+    Click("Cancel");
+    EXPECT_TRUE(kRegistered);
+    EXPECT_EQ(AppearanceState::s_typeChanges, 2);
+    EXPECT_EQ(AppearanceState::s_complexMaterials, 1);
+}
+
 // The host makes an extension when one of its objects is asked for the interface; it never makes a
 // class of kind 1 that way, since that extends nothing.
 TEST_F(LibraryTest, LoadingRegistersEachClassWithItsKindLateTypeInterfaceAndExportedCreator) {
@@ -135,28 +159,32 @@ TEST_F(LibraryTest, ExportsTheClassesThatSiblingModulesCall) {
         EXPECT_TRUE(QLibrary::resolve(MODULE_FILE, symbol)) << symbol;
 }
 
-/// The host's optional component that follows what defines each material; this host has none.
-class AppearanceState : public VYRIRmaAppearanceState {
-public:
-    static inline int s_typeChanges = 0, s_complexMaterials = 0;
-    void NotifyTypeChange(VYRIRenderingMaterial*) override { ++s_typeChanges; }
-    void NotifyComplexMaterial(VYRIRenderingMaterial*) override { ++s_complexMaterials; }
-};
-
-// The module reads the variable as its first edition panel opens, and this host is of the release that
-// it was built for.
-TEST_F(LibraryTest, AppearanceStateHearsOfTypeChangesWhileItsVariableIsSet) {
-    static const bool kRegistered =
-        VYRDictionary::Register({{"VYRRmaAppearanceState", VYRCreate<AppearanceState>}});
-    SetEnv("RND_APPEARANCE_CONSISTENCY", "");
+// The host starts each command by its class name, and the map command needs an edition to give its file to.
+TEST_F(LibraryTest, EachCommandOpensItsEditorOfTheMaterial) {
     ASSERT_EQ(VYRLoadLibrary(MODULE_FILE), std::nullopt);
-    Edit(SampleNamed("Bricks"));
-    Choose(kPanelTypeCombo, "Plastic");
-    Choose(kPanelTypeCombo, "Complex Material");
-    Click("Cancel");
-    EXPECT_TRUE(kRegistered);
-    EXPECT_EQ(AppearanceState::s_typeChanges, 2);
-    EXPECT_EQ(AppearanceState::s_complexMaterials, 1);
+    const Sample& bricks = SampleNamed("Bricks");
+    const auto map = VYRMake<VYRBoxingOfVYRString>(WriteImage("wood_diffuse.png", Qt::red));
+    const struct {
+        std::function<void()> start;
+        const char *opens, *closes;
+    } kCommands[] = {
+        {[&] { Edit(bricks); }, "BasicMaterialLayout", "Cancel"},
+        {[&] { Start("VYRRmaEditMaterialDomainCmd", bricks.material); }, "RenderingMatEditionPanel", ""},
+        {[&] { Start("VYRRmaChangeMaterialMapCmd", map); }, "MatChoicePanel", "MatChoicePanel/OK"},
+        // The file went to the stand-alone edition, which stays open until its own Cancel.
+        {[] {}, "RenderingMatEditionPanel", "CancelButton"},
+        {[&] {
+             Select(VYRMake<VYRPathElement>(bricks.material->GetImpl()));
+             Start("VYRRmaRenderingMaterialEditCmd");
+         },
+         "VYRRmaRenderingMaterialDialog", "Cancel"},
+    };
+    for (const auto& command : kCommands) {
+        command.start();
+        EXPECT_TRUE(IsShown(command.opens)) << command.opens;
+        if (*command.closes)
+            Click(command.closes);
+    }
 }
 
 // A replay shows the options that the capture had, so each level must be captured under its own name.
