@@ -70,8 +70,9 @@ public:
         if (!texture)
             return false;
         texture->SetValue(VYRBaseUnknown_var(document));
-        WriteTextureSize(*texture);
+        // The picture whose size is written is read with the slot's own layers, as it will be drawn.
         WriteGroups(phenomenon, groups);
+        WriteTextureSize(*texture);
         return true;
     }
 
