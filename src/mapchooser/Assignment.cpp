@@ -70,6 +70,7 @@ public:
         if (!texture)
             return false;
         texture->SetValue(VYRBaseUnknown_var(document));
+        // The picture whose size is written is read with the slot's own layers, as it will be drawn.
         WriteGroups(phenomenon, groups);
         WriteTextureSize(*texture);
         return true;

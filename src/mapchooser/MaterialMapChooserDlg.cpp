@@ -19,6 +19,13 @@ VYRPixelImage_var MarkedAsOnDisk(const VYRPixelImage& icon) {
     return marked;
 }
 
+/// A dropped file's name, with the extension in lower case as its format is told by it.
+VYRUnicodeString DroppedNameOf(const VYRUnicodeString& path) {
+    const VYRString extension = ExtensionOf(path);
+    const VYRUnicodeString name = VYRRbaImageServices::SplitPath(path).name;
+    return extension.empty() ? name : name + "." + extension;
+}
+
 } // namespace
 
 Dialog::VYRRmaMaterialMapChooserDlg(VYRCommand* father, const VYRString& name, VYRIPlasticMaterial* material,
@@ -87,11 +94,11 @@ VYRVidWidget* Dialog::BuildChannels() {
     return grid;
 }
 
-void Dialog::SetInDroppedFileList(int position, const VYRUnicodeString& path,
+void Dialog::SetInDroppedFileList(int position, const VYRUnicodeString& path, const VYRUnicodeString& name,
                                   const VYRUnicodeString& shownPath, VYRPixelImage* icon) {
     m_files.InsertAt(position, path);
     auto* item = new VYRRmaDroppedFileWidget(this);
-    item->SetFileName(FileNameOf(path));
+    item->SetFileName(name);
     item->SetFilePath(shownPath);
     item->SetFileIcon(icon);
     m_listView->Insert(position - 1, item);
@@ -103,14 +110,15 @@ void Dialog::SetInDroppedFileList(int position, const VYRUnicodeString& path,
 void Dialog::ListExistingMaps() {
     for (const MapSlot& slot : m_maps.mapSlots)
         if (const Map* map = slot.Shown(); map && !m_files.Locate(map->path))
-            SetInDroppedFileList(m_files.Size() + 1, map->path, FileNameOf(map->path), map->icon);
+            SetInDroppedFileList(m_files.Size() + 1, map->path, FileNameOf(map->path), FileNameOf(map->path),
+                                 map->icon);
 }
 
 void Dialog::DroppedFileCB(const VYRUnicodeString& path) {
     const auto map = m_files.Locate(path) ? std::nullopt : Map::Read(path);
     if (!map)
         return;
-    SetInDroppedFileList(1, path, path, MarkedAsOnDisk(*map->icon));
+    SetInDroppedFileList(1, path, DroppedNameOf(path), path, MarkedAsOnDisk(*map->icon));
     CloseLayerDialog();
     AssignDroppedFile(*map);
     if (IsSvg(path))

@@ -21,9 +21,9 @@ private:
     VYRVidWidget* BuildSeparator();
     VYRVidWidget* BuildChannels();
 
-    /// Lists a file at a position from 1, and selects it.
-    void SetInDroppedFileList(int position, const VYRUnicodeString& path, const VYRUnicodeString& shownPath,
-                              VYRPixelImage* icon);
+    /// Lists a file at a position from 1 under `name`, with `shownPath` as its path, and selects it.
+    void SetInDroppedFileList(int position, const VYRUnicodeString& path, const VYRUnicodeString& name,
+                              const VYRUnicodeString& shownPath, VYRPixelImage* icon);
     void ListExistingMaps();
     void AssignDroppedFile(const Map& map);
 

@@ -44,7 +44,7 @@ TEST_F(MapChooserTest, ButtonOpensAndClosesItInItsWorkbenches) {
 
 TEST_F(MapChooserTest, ListsFilesAndKeepsEachOnItsSlot) {
     OpenChooser();
-    const auto a = WriteImage("a.png", Qt::red), normal = WriteImage("b_normal.png", Qt::blue);
+    const auto a = WriteImage("a.png", Qt::red), normal = WriteImage("b_normal.PNG", Qt::blue);
     DropOnPanel({a});
     Click(Button("Diffuse"));
     Drop("FileList", {normal, a});
