@@ -7,7 +7,6 @@
 #include "host/widgets/QtParts.h"
 
 #include <QBoxLayout>
-#include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -79,14 +78,19 @@ private:
         return area;
     }
 
+    /// Plain buttons, since a standard button box reads its style's icons from disk at every opening.
     QWidget* Buttons(QWidget* parent) {
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, parent);
-        buttons->button(QDialogButtonBox::Ok)->setObjectName("OK");
-        buttons->button(QDialogButtonBox::Cancel)->setObjectName("Cancel");
-        for (QAbstractButton* button : buttons->buttons())
-            button->setIcon({});
-        QObject::connect(buttons, &QDialogButtonBox::accepted, [this] { Emit(Accept); });
-        QObject::connect(buttons, &QDialogButtonBox::rejected, [this] { Emit(Reject); });
+        auto* buttons = new QWidget(parent);
+        auto* row = new QHBoxLayout(buttons);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch();
+        for (const auto& [name, event] : {std::pair{"OK", Accept}, std::pair{"Cancel", Reject}}) {
+            auto* button =
+                new QPushButton(ToQt(VYRMsgCatalog::BuildMessage("VYRVidControls", name)), buttons);
+            button->setObjectName(name);
+            row->addWidget(button);
+            QObject::connect(button, &QPushButton::clicked, [this, event] { Emit(event); });
+        }
         return buttons;
     }
 };

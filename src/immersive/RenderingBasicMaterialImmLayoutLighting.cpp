@@ -209,12 +209,15 @@ void Layout::CheckChoice(bool first) {
 }
 
 void Layout::LockChoicePanelCB() {
-    const ColorRole kept = m_choiceRadio1->IsChecked() ? FirstOf(m_pendingLink) : SecondOf(m_pendingLink);
-    for (const ColorRole role : m_linkState.OverwrittenBy(m_pendingLink, kept))
-        WriteColor(role, GetColor(*m_material, kept));
-    m_linkState.Set(m_pendingLink, true);
-    ShowLinks();
-    m_material->SetColorLinkState(m_linkState.value);
+    // A dialog already handled has given its radio buttons back: its choice is in the material.
+    if (m_choiceRadio1 && m_choiceRadio2) {
+        const ColorRole kept = m_choiceRadio1->IsChecked() ? FirstOf(m_pendingLink) : SecondOf(m_pendingLink);
+        for (const ColorRole role : m_linkState.OverwrittenBy(m_pendingLink, kept))
+            WriteColor(role, GetColor(*m_material, kept));
+        m_linkState.Set(m_pendingLink, true);
+        ShowLinks();
+        m_material->SetColorLinkState(m_linkState.value);
+    }
 
     for (LinkRow* row : {&m_ambientLink, &m_diffuseLink}) {
         row->lockDialog.Reset();
