@@ -185,6 +185,9 @@ TEST_F(LightingFrameTest, AdvancedModeShowsFiveViewersOfTheMaterial) {
               4);
     EXPECT_TRUE(IsShown("transparencyIcon"));
     EXPECT_TRUE(IsShown("refractionIcon"));
+    // The icons' rows stand no higher than those of the viewers.
+    for (const char* icon : {"transparencyIcon", "refractionIcon"})
+        EXPECT_LE(Find(icon)->height(), Find("viewerAmbient")->height()) << icon;
     const QImage picture = PictureOf("viewerAmbient");
     EXPECT_NE(MiddleOf(picture), picture.pixelColor(1, 1)) << "the sphere is drawn";
 }

@@ -416,3 +416,16 @@ TEST_F(ProceduralFrameTest, ManualMappingShowsItsDensityWhichOnlyItWrites) {
     Drag("manualMappingSlider", 5);
     EXPECT_EQ(rendering->GetAdaptiveCoefficient(), 12);
 }
+
+TEST_F(ProceduralFrameTest, RockKeepsItsPatternCloseBelowItsRamp) {
+    // The blank labels that a Rock ramp brings hold room, but open no band across the frame.
+    const auto gapBelowRamp = [this](const char* sample, const QString& ramp) {
+        Open(SampleNamed(sample));
+        const int rampBottom = Find(ramp)->mapToGlobal(QPoint(0, Find(ramp)->height())).y();
+        const int gap = Find("noiseSepFrame")->mapToGlobal(QPoint(0, 0)).y() - rampBottom;
+        CloseDialog();
+        return gap;
+    };
+    const int usual = gapBelowRamp("Vein", "VeinRamp");
+    EXPECT_LE(gapBelowRamp("Rock", "RockRamp") - usual, 3 * kTextHeight);
+}

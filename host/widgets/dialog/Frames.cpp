@@ -523,12 +523,25 @@ VYRDlgLabel::VYRDlgLabel(VYRCommand* father, const VYRString& name, unsigned sty
 void VYRDlgLabel::ShowTitle(const VYRUnicodeString& title) {
     if (NativeAs<QLabel>()->pixmap().isNull() || !title.empty())
         NativeAs<QLabel>()->setText(ToQt(title));
+    KeepSpacerLow();
 }
 
 void VYRDlgLabel::ShowIcon(const VYRString& iconName) {
+    // As large as a push button shows its icon, so that a row with an icon stands as high as the others.
+    constexpr QSize kIconSize(24, 24);
     const QIcon icon = IconNamed(iconName);
     if (!icon.isNull())
-        NativeAs<QLabel>()->setPixmap(icon.pixmap(icon.availableSizes().value(0, QSize(24, 24))));
+        NativeAs<QLabel>()->setPixmap(icon.pixmap(kIconSize));
+    KeepSpacerLow();
+}
+
+void VYRDlgLabel::KeepSpacerLow() {
+    // A label that shows nothing but blanks holds a row or a column open. A line high, a few of them one
+    // below the other would open a wide empty band; a few pixels keep the gap they are there for.
+    constexpr int kSpacerHeight = 3;
+    auto* label = NativeAs<QLabel>();
+    const bool spacer = label->pixmap().isNull() && label->text().trimmed().isEmpty();
+    label->setMaximumHeight(spacer ? kSpacerHeight : QWIDGETSIZE_MAX);
 }
 
 // VYRDlgSeparator

@@ -176,6 +176,9 @@ class VYRDlgLabel : public VYRDialog {
 protected:
     void ShowTitle(const VYRUnicodeString& title) override;
     void ShowIcon(const VYRString& iconName) override;
+
+private:
+    void KeepSpacerLow();
 };
 
 /// A line between groups of widgets, horizontal unless its style has `kDlgVerticalSeparator`.

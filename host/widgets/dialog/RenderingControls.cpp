@@ -48,8 +48,11 @@ VYRRbaButton::VYRRbaButton(VYRCommand* father, const VYRString& name, int width,
     : VYRDialog(father, name, style, new QToolButton) {
     auto* button = NativeAs<QToolButton>();
     button->setCheckable(checkable);
+    // A thin frame around the picture: a 20 x 20 thumbnail fills a button of 24 at its own size, and the
+    // link pictures of a narrow button stay large enough to read.
+    constexpr QSize kFrame(4, 4);
     button->setMinimumSize(std::max(width, 16), std::max(height, 16));
-    button->setIconSize(QSize(std::max(width, 16), std::max(height, 16)) - QSize(8, 8));
+    button->setIconSize(QSize(std::max(width, 16), std::max(height, 16)) - kFrame);
 }
 
 void VYRRbaButton::ShowTitle(const VYRUnicodeString& title) {
