@@ -13,7 +13,6 @@ inline constexpr std::string_view kBooleanType = "VYRRmaBoolean";
 inline constexpr std::string_view kColorType = "VYRRmaColor";
 inline constexpr std::string_view kVectorType = "VYRRmaVector";
 inline constexpr std::string_view kTextureType = "VYRRmaTexture";
-inline constexpr std::string_view kLightProfileType = "VYRRmaLightProfile";
 inline constexpr std::string_view kStringType = "VYRRmaString";
 
 using VYRFloat4 = std::array<float, 4>;

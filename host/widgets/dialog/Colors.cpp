@@ -38,16 +38,6 @@ void VYRColorManager::GetCurrentColor(float& r, float& g, float& b) const {
     b = m_current[2];
 }
 
-void VYRColorManager::SetReferenceColor(float r, float g, float b) {
-    m_reference = {Unit(r), Unit(g), Unit(b)};
-}
-
-void VYRColorManager::GetReferenceColor(float& r, float& g, float& b) const {
-    r = m_reference[0];
-    g = m_reference[1];
-    b = m_reference[2];
-}
-
 void VYRColorManager::PickColor(float r, float g, float b) {
     SetCurrentColor(r, g, b);
     DispatchCallbacks(NEW_COLOR_CHANGED, VYRNotification());

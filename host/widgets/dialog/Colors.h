@@ -15,15 +15,14 @@ public:
 
     void SetCurrentColor(float r, float g, float b);
     void GetCurrentColor(float& r, float& g, float& b) const;
-    /// The colour to go back to; an editor panel opens on it and its Cancel returns to it.
-    void SetReferenceColor(float r, float g, float b);
-    void GetReferenceColor(float& r, float& g, float& b) const;
+    /// Accepted for the host: an editor panel gives back the colour that it opened with, whatever this one.
+    void SetReferenceColor(float, float, float) {}
 
     /// What an editor panel does when the user picks a colour: it becomes current and is announced.
     void PickColor(float r, float g, float b);
 
 private:
-    std::array<float, 3> m_current{1, 1, 1}, m_reference{1, 1, 1};
+    std::array<float, 3> m_current{1, 1, 1};
 };
 
 /// A window that edits the colour manager's colour: each colour picked becomes the manager's current one

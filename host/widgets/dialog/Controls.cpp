@@ -119,22 +119,7 @@ void VYRDlgCombo::SetLine(const VYRUnicodeString& text, int position, unsigned) 
         combo->setCurrentIndex(-1);
 }
 
-void VYRDlgCombo::RemoveLine(int position) {
-    const QSignalBlocker silence(Native());
-    if (position >= 0 && position < GetLineCount())
-        NativeAs<QComboBox>()->removeItem(position);
-}
-
-void VYRDlgCombo::ClearLine() {
-    const QSignalBlocker silence(Native());
-    NativeAs<QComboBox>()->clear();
-}
-
 int VYRDlgCombo::GetLineCount() const { return NativeAs<QComboBox>()->count(); }
-
-VYRUnicodeString VYRDlgCombo::GetLine(int position) const {
-    return NativeAs<QComboBox>()->itemText(position).toStdString();
-}
 
 int VYRDlgCombo::GetSelect() const { return NativeAs<QComboBox>()->currentIndex(); }
 
@@ -183,12 +168,6 @@ void VYRDlgSpinner::SetUnit(int unit) { NativeAs<NumberField>()->SetUnit(unit); 
 void VYRDlgSpinner::SetValue(double value, int) { NativeAs<NumberField>()->SetValue(value); }
 
 double VYRDlgSpinner::GetValue() const { return NativeAs<NumberField>()->Value(); }
-
-double VYRDlgSpinner::GetMinimum() const { return NativeAs<NumberField>()->Minimum(); }
-
-double VYRDlgSpinner::GetMaximum() const { return NativeAs<NumberField>()->Maximum(); }
-
-double VYRDlgSpinner::GetStep() const { return NativeAs<NumberField>()->Step(); }
 
 // VYRDlgSlider
 

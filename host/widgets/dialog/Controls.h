@@ -70,12 +70,7 @@ class VYRDlgCombo : public VYRDialog {
     /// Inserts a line before `position`, or at the end for -1 or a position past it. The flags are
     /// accepted and change nothing.
     void SetLine(const VYRUnicodeString& text, int position = -1, unsigned flags = 0);
-    /// Does nothing for a line that does not exist.
-    void RemoveLine(int position);
-    void ClearLine();
     int GetLineCount() const;
-    /// Empty for a line that does not exist.
-    VYRUnicodeString GetLine(int position) const;
     /// -1 when none is selected.
     int GetSelect() const;
     /// A line that does not exist shows as none. With `kDlgNotify` the combo notifies at once.
@@ -146,9 +141,6 @@ class VYRDlgSpinner : public VYRDialog {
     double GetValue() const;
     void SetCurrentValue(float value, int notify = kDlgSilent) { SetValue(value, notify); }
     float GetCurrentValue() const { return static_cast<float>(GetValue()); }
-    double GetMinimum() const;
-    double GetMaximum() const;
-    double GetStep() const;
 };
 
 /// A slider in a range of steps. It sends the drag notification while the user drags, and the modify
@@ -157,7 +149,6 @@ class VYRDlgSlider : public VYRDialog {
     VYR_CLASS(VYRDlgSlider, VYRDialog)
     static constexpr VYREvent SliderDrag = "SliderDrag", SliderModify = "SliderModify";
     static constexpr VYREvent GetSliderDragNotification() { return SliderDrag; }
-    static constexpr VYREvent GetSliderModifyNotification() { return SliderModify; }
 
     VYRDlgSlider(VYRCommand* father, const VYRString& name, unsigned style = 0);
     /// From `minimum` to `maximum` in `steps` equal steps.

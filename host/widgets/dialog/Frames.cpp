@@ -283,8 +283,6 @@ void VYRDialog::SetVisibility(int visibility) {
         SetVisible(visibility == kDlgShow);
 }
 
-int VYRDialog::GetVisibility() const { return IsVisible() ? kDlgShow : kDlgHide; }
-
 void VYRDialog::SetGridConstraints(int row, int column, int width, int height, unsigned justification) {
     if (auto* box = dynamic_cast<VYRDlgBox*>(GetFather()))
         box->SetGridConstraints(this, {row, column, width, height, justification});
@@ -601,7 +599,6 @@ struct StandardButton {
 };
 constexpr StandardButton kStandardButtons[] = {
     {kDlgOkButton, QDialogButtonBox::Ok, "OK", VYRDlgDialog::DiaOK},
-    {kDlgApplyButton, QDialogButtonBox::Apply, "Apply", VYRDlgDialog::DiaAPPLY},
     {kDlgCancelButton, QDialogButtonBox::Cancel, "Cancel", VYRDlgDialog::DiaCANCEL},
 };
 

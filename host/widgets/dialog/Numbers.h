@@ -36,9 +36,6 @@ public:
     /// In metres or radians. Brought into the range; what is not finite counts as 0, or the minimum.
     void SetValue(double value);
     double Value() const { return m_value; }
-    double Minimum() const { return m_minimum; }
-    double Maximum() const { return m_maximum; }
-    double Step() const { return m_step; }
     NumberEdit* Edit() const { return m_edit; }
 
 private:

@@ -502,8 +502,6 @@ void VYRRbaImageDocSelector::SetVisibleTextWidth(int characters) {
         name->setMinimumWidth(name->fontMetrics().horizontalAdvance('x') * std::clamp(characters, 4, 60));
 }
 
-VYRUnicodeString VYRRbaImageDocSelector::GetShownText() const { return m_selector->GetShownText(); }
-
 // VYRRbaColorRamp
 
 namespace {

@@ -35,8 +35,6 @@ class VYRRbaButton : public VYRDialog {
     void SetBackgroundColor(float r, float g, float b);
     /// The button takes a reference to the picture; null takes it away. The flag is accepted for the host.
     void SetBackgroundRep(VYR2DImagePixelRep* rep, int = 1);
-    /// Null when it shows none.
-    const VYR2DImagePixelRep* GetBackgroundRep() const { return m_rep; }
 
 protected:
     VYRRbaButton(VYRCommand* father, const VYRString& name, int width, int height, unsigned style,
@@ -80,14 +78,10 @@ class VYRRbaScalarControl : public VYRDialog {
     void SetPrecision(int digits);
     /// Read, never used as a format (see `VYRNumberFormat`).
     void SetFormat(const VYRString& format);
-    int GetUnit() const { return m_unit; }
 
     /// Brought into the range; what is not finite counts as the minimum.
     void SetValue(double value, int notify = kDlgSilent);
     double GetValue() const { return m_value; }
-    double GetMinimum() const { return m_minimum; }
-    double GetMaximum() const { return m_maximum; }
-    double GetStep() const { return m_step; }
 
 protected:
     VYRRbaScalarControl(VYRCommand* father, const VYRString& name, unsigned style, QWidget* native,
@@ -199,8 +193,6 @@ class VYRRbaImageDocSelector : public VYRDialog {
     void SetUndefinedImage(const void* = nullptr);
     void SetUnresolvedImage(const void* = nullptr);
     void SetVisibleTextWidth(int characters);
-    /// What the name field shows, for whoever checks the state shown.
-    VYRUnicodeString GetShownText() const;
 
 private:
     VYRDocumentSelector* m_selector;

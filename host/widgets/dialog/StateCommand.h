@@ -70,8 +70,6 @@ class VYRStateCommand : public VYRCommand {
     /// An empty condition always holds. `to` null ends the command.
     void AddTransition(VYRDialogState* from, VYRDialogState* to, Condition condition = {});
     static Condition IsOutputSetCondition(VYRDialogAgent* agent);
-    /// Null before the graph is built and once the command has ended.
-    VYRDialogState* GetCurrentState() const { return m_current; }
 
     /// Another exclusive command starts: the command ends through `Cancel`, and keeps what it did.
     void Interrupt() override;
