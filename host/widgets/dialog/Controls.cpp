@@ -188,7 +188,7 @@ VYRDlgSlider::VYRDlgSlider(VYRCommand* father, const VYRString& name, unsigned s
 }
 
 void VYRDlgSlider::SetRange(double minimum, double maximum, int steps) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
+    if (!VYRIsRange(minimum, maximum))
         return;
     m_minimum = minimum;
     m_maximum = maximum;

@@ -2,6 +2,8 @@
 
 #include "host/widgets/dialog/Frames.h"
 
+#include <algorithm>
+
 // The classic toolkit's controls. Each sends its notifications only for what the user does.
 
 /// The check states of the classic check buttons.
@@ -86,6 +88,13 @@ struct VYRNumberFormat {
     char notation = 'f';
     /// Whether zeros after the point that say nothing are left out, as for a precision rather than a format.
     bool trimmed = false;
+
+    /// The most digits after the point that a format shows.
+    static constexpr int kMostDigits = 15;
+    /// That many digits after the point, brought into 0 to `kMostDigits`, without the zeros that say nothing.
+    static VYRNumberFormat WithPrecision(int digits) {
+        return {std::clamp(digits, 0, kMostDigits), 'f', true};
+    }
     /// Reads "%.2f", "%5.2g", "%e" and the like; what it cannot read leaves the format as it is.
     void Read(std::string_view printfFormat);
 };

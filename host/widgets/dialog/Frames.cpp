@@ -187,33 +187,33 @@ VYRDialog::~VYRDialog() { Native()->removeEventFilter(&TextEvents::Instance()); 
 
 VYRString VYRDialog::GetResourceFilename(int) const { return {}; }
 
-VYRUnicodeString VYRDialog::FindText(std::string_view key) const {
-    for (const VYRDialog* frame = this; frame; frame = frame->GetFatherDialog())
-        for (int level = 0; level < kMaximumLevels; ++level) {
-            const VYRString catalog = frame->GetResourceFilename(level);
-            if (catalog.empty())
-                break;
-            if (VYRUnicodeString text = VYRMsgCatalog::BuildMessage(catalog, key); !text.empty())
-                return text;
-        }
-    return {};
-}
-
 namespace {
 
-VYRString FindResource(const VYRDialog& widget, std::string_view key) {
+/// The first entry that `lookup` finds in a catalog of the widget's, or else of its fathers', nearest
+/// first; empty when none has one.
+template <class Lookup> std::string FindInCatalogs(const VYRDialog& widget, Lookup lookup) {
     for (const VYRDialog* frame = &widget; frame; frame = frame->GetFatherDialog())
         for (int level = 0; level < kMaximumLevels; ++level) {
             const VYRString catalog = frame->GetResourceFilename(level);
             if (catalog.empty())
                 break;
-            if (VYRString text = VYRRscCatalog::BuildResource(catalog, key); !text.empty())
-                return text;
+            if (std::string entry = lookup(catalog); !entry.empty())
+                return entry;
         }
     return {};
 }
 
+VYRString FindResource(const VYRDialog& widget, std::string_view key) {
+    return FindInCatalogs(
+        widget, [key](const VYRString& catalog) { return VYRRscCatalog::BuildResource(catalog, key); });
+}
+
 } // namespace
+
+VYRUnicodeString VYRDialog::FindText(std::string_view key) const {
+    return FindInCatalogs(
+        *this, [key](const VYRString& catalog) { return VYRMsgCatalog::BuildMessage(catalog, key); });
+}
 
 void VYRDialog::SetTitle(const VYRUnicodeString& title) {
     m_title = title;
@@ -355,19 +355,19 @@ void VYRDlgBox::SetGridConstraints(VYRWidget* widget, VYRDlgGridCell cell) {
 }
 
 void VYRDlgBox::SetHorizontalAttachment(int tabLine, int kind, std::initializer_list<VYRWidget*> widgets) {
-    for (VYRWidget* widget : widgets)
-        if (widget) {
-            Hold(widget);
-            m_arrangement->Of(widget).horizontal.Attach(tabLine, kind);
-        }
-    Arrange();
+    Attach(true, tabLine, kind, widgets);
 }
 
 void VYRDlgBox::SetVerticalAttachment(int tabLine, int kind, std::initializer_list<VYRWidget*> widgets) {
+    Attach(false, tabLine, kind, widgets);
+}
+
+void VYRDlgBox::Attach(bool horizontal, int tabLine, int kind, std::initializer_list<VYRWidget*> widgets) {
     for (VYRWidget* widget : widgets)
         if (widget) {
             Hold(widget);
-            m_arrangement->Of(widget).vertical.Attach(tabLine, kind);
+            Arrangement::Item& item = m_arrangement->Of(widget);
+            (horizontal ? item.horizontal : item.vertical).Attach(tabLine, kind);
         }
     Arrange();
 }

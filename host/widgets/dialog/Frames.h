@@ -131,6 +131,8 @@ protected:
 
 private:
     struct Arrangement;
+    /// Holds the widgets to a tab line of either direction.
+    void Attach(bool horizontal, int tabLine, int kind, std::initializer_list<VYRWidget*> widgets);
     void Arrange();
 
     std::unique_ptr<Arrangement> m_arrangement;

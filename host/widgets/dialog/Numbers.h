@@ -5,10 +5,17 @@
 
 #include <QWidget>
 
+#include <cmath>
+
 class QLabel;
 class QToolButton;
 
 // The number fields of the classic controls. Only the host's sources include this file.
+
+/// Whether a control takes that range: both ends finite and in order. It ignores any other.
+inline bool VYRIsRange(double minimum, double maximum) {
+    return std::isfinite(minimum) && std::isfinite(maximum) && minimum <= maximum;
+}
 
 /// The text of a number in a format; what is not finite shows as 0.
 QString VYRFormatNumber(double value, const VYRNumberFormat& format);

@@ -104,6 +104,14 @@ namespace {
 
 constexpr int kMostSliderSteps = 100000;
 
+/// The row in which a control lines up its parts, edge to edge with the control.
+QHBoxLayout* PartsRow(QWidget* control) {
+    auto* row = new QHBoxLayout(control);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    return row;
+}
+
 /// A slider beside a field that shows its value.
 class SliderAndField : public QWidget {
 public:
@@ -111,9 +119,7 @@ public:
     NumberEdit* field = new NumberEdit(this);
 
     SliderAndField(int width, int height) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        QHBoxLayout* row = PartsRow(this);
         slider->setObjectName("Slider");
         field->setObjectName("Number");
         slider->setMinimumSize(std::max(width, 60), std::max(height, 16));
@@ -129,7 +135,7 @@ VYRRbaScalarControl::VYRRbaScalarControl(VYRCommand* father, const VYRString& na
     : VYRDialog(father, name, style, native), m_step(step), m_format(format) {}
 
 void VYRRbaScalarControl::SetMinMaxStep(double minimum, double maximum, double step) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
+    if (!VYRIsRange(minimum, maximum))
         return;
     m_minimum = minimum;
     m_maximum = maximum;
@@ -139,7 +145,7 @@ void VYRRbaScalarControl::SetMinMaxStep(double minimum, double maximum, double s
 }
 
 void VYRRbaScalarControl::SetPrecision(int digits) {
-    m_format = {std::clamp(digits, 0, 15), 'f', true};
+    m_format = VYRNumberFormat::WithPrecision(digits);
     Show();
 }
 
@@ -292,9 +298,7 @@ public:
     QLabel* unit = new QLabel(this);
 
     WheelAndField(int width, int height) : wheel(new Wheel(width, height)) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        QHBoxLayout* row = PartsRow(this);
         wheel->setParent(this);
         field->setObjectName("Number");
         field->SetCharacterWidth(8);
@@ -371,9 +375,7 @@ public:
     NumberEdit* field = new NumberEdit(this);
 
     SwatchAndSlider(int width, int height) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        QHBoxLayout* row = PartsRow(this);
         swatch->setObjectName("Swatch");
         slider->setObjectName("Slider");
         field->setObjectName("Number");
