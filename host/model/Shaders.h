@@ -40,7 +40,9 @@ class VYRIRshParameter : public virtual VYRBaseUnknown {
     virtual VYRString GetName() const = 0;
     virtual VYRString GetType() const = 0;
     virtual VYRRshValue GetValue() const = 0;
-    /// Positive on success; 0 when the value does not have the layout of the type.
+    static constexpr int kValueSet = 1, kValueRefused = 0;
+    /// `kValueSet`, or `kValueRefused` when the value does not have the layout of the type. Callers take
+    /// any positive result for success.
     virtual int SetValue(const VYRRshValue& value) = 0;
     /// What an editor offers for a number.
     virtual VYRFloatRange GetRange() const = 0;

@@ -171,7 +171,7 @@ protected:
 } // namespace
 
 void VYRRbaLockColorDlg::Build() {
-    const bool ambient = m_link != 2;
+    const bool ambient = m_link != DiffuseWithSpecular;
     const Answer choices[] = {ambient ? Ambient : Diffuse, ambient ? Diffuse : Specular};
     static constexpr const char* kNames[] = {"", "AmbientChoice", "DiffuseChoice", "SpecularChoice"};
     auto* question = new VYRDlgLabel(this, ambient ? "AmbientDiffuseQuestion" : "DiffuseSpecularQuestion");

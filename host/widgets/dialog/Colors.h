@@ -39,10 +39,11 @@ private:
     bool m_closing = false;
 };
 
-/// Asks the user which of two colours to keep when they are tied: for link 1 the ambient (answer 1) or
-/// the diffuse colour (2), for link 2 the diffuse (2) or the specular colour (3). Its owner destroys it.
+/// Asks the user which of two colours to keep when they are tied: for `AmbientWithDiffuse` the ambient or
+/// the diffuse colour, for `DiffuseWithSpecular` the diffuse or the specular colour. Its owner destroys it.
 class VYRRbaLockColorDlg : public VYRDlgDialog {
     VYR_CLASS(VYRRbaLockColorDlg, VYRDlgDialog)
+    enum Link { AmbientWithDiffuse = 1, DiffuseWithSpecular = 2 };
     enum Answer { Ambient = 1, Diffuse = 2, Specular = 3 };
 
     VYRRbaLockColorDlg(VYRCommand* father, int link, unsigned style = kDlgOkButton | kDlgCancelButton);

@@ -338,7 +338,7 @@ struct VYRDlgBox::Arrangement {
     };
     std::vector<Item> items;
     std::map<int, bool> resizableRows, resizableColumns;
-    int orientation = 0;
+    int orientation = kDlgOneBelowAnother;
     int usedRows = 0, usedColumns = 0;
 
     Item& Of(VYRWidget* widget) {
@@ -394,7 +394,7 @@ VYRDlgBox::Arrangement::Plan VYRDlgBox::Arrangement::Place() const {
 }
 
 void VYRDlgBox::Arrangement::PlaceInTurn(Plan& plan, const std::vector<VYRWidget*>& unplaced) const {
-    const bool vertical = orientation == 0;
+    const bool vertical = orientation == kDlgOneBelowAnother;
     for (VYRWidget* widget : unplaced) {
         VYRDlgPlace place;
         place.top = place.left = place.right = true;

@@ -25,6 +25,9 @@ inline constexpr unsigned kDlgResizable = 0x1000000;
 inline constexpr int kDlgSensitive = 8, kDlgInsensitive = 16;
 inline constexpr int kDlgShow = 2, kDlgHide = 4;
 
+/// Values of `VYRDlgBox::SetDefaultOrientation`.
+inline constexpr int kDlgOneBelowAnother = 0, kDlgSideBySide = 1;
+
 /// The `notify` argument of a setter: 0 tells nobody. Only a combo set with 1 notifies.
 inline constexpr int kDlgSilent = 0, kDlgNotify = 1;
 
@@ -122,7 +125,7 @@ class VYRDlgBox : public VYRDialog {
     void AttachOnFourSides(VYRWidget* widget);
     void SetGridColumnResizable(int column, bool resizable = true);
     void SetGridRowResizable(int row, bool resizable = true);
-    /// How widgets without a place follow each other: 0 one below the other, 1 side by side.
+    /// How widgets without a place follow each other: `kDlgOneBelowAnother` or `kDlgSideBySide`.
     void SetDefaultOrientation(int orientation);
 
 protected:

@@ -532,7 +532,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bar = Bar();
         const std::vector<int> shown = Shown();
-        if (m_ramp->GetMode() == 0 || shown.empty()) {
+        if (m_ramp->GetMode() == kRampBlended || shown.empty()) {
             QLinearGradient blend(bar.topLeft(), bar.topRight());
             for (int index : shown)
                 blend.setColorAt(m_ramp->GetCursorCoef(index), Color(index));

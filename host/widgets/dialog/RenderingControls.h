@@ -224,10 +224,13 @@ private:
     int m_cursor, m_code;
 };
 
+/// The modes of a colour ramp.
+inline constexpr int kRampBlended = 0, kRampStepped = 1;
+
 /// A band of colour between cursors. The user drags a cursor that may be dragged, between its
 /// neighbours, and double-clicks one that may be recoloured to choose its colour. It copies the cursors
-/// and flags it is given. In mode 0 the colours blend from cursor to cursor; in mode 1 each holds until
-/// the next.
+/// and flags it is given. In mode `kRampBlended` the colours blend from cursor to cursor; in
+/// `kRampStepped` each holds until the next.
 class VYRRbaColorRamp : public VYRDialog {
     VYR_CLASS(VYRRbaColorRamp, VYRDialog)
     /// `className` and `word` name the catalog and the key prefix of the cursors' help; only the first
