@@ -13,7 +13,6 @@ inline constexpr int kDlgChecked = 0x40000, kDlgUnchecked = 0x80000;
 class VYRDlgPushButton : public VYRDialog {
     VYR_CLASS(VYRDlgPushButton, VYRDialog)
     static constexpr VYREvent PushBActivate = "PushBActivate";
-    static constexpr VYREvent GetPushBActivateNotification() { return PushBActivate; }
 
     VYRDlgPushButton(VYRCommand* father, const VYRString& name, unsigned style = 0);
 

@@ -43,7 +43,6 @@ public:
     /// In metres or radians. Brought into the range; what is not finite counts as 0, or the minimum.
     void SetValue(double value);
     double Value() const { return m_value; }
-    NumberEdit* Edit() const { return m_edit; }
 
 private:
     void Take(double value);
