@@ -284,8 +284,9 @@ TEST_F(DialogTest, WhatTheUserDoesNotifiesWithTheNewValueInPlace) {
                                  [&] { seen.push_back(box->GetSelect()); });
     heard.subscriber.AddCallback(check, VYRDlgCheckButton::ChkBModify,
                                  [&] { seen.push_back(check->GetState()); });
-    heard.subscriber.AddCallback(swatch, VYRRbaCheckButton::ChkBModify,
-                                 [&] { seen.push_back(swatch->GetState()); });
+    heard.subscriber.AddCallback(swatch, VYRRbaCheckButton::ChkBModify, [&] {
+        seen.push_back(Find<QToolButton>("swatch")->isChecked() ? kDlgChecked : 0);
+    });
     heard.Listen(slider, {VYRDlgSlider::SliderDrag, VYRDlgSlider::SliderModify});
     heard.Listen(scalar, {VYRRbaScalarSlider::Drag, VYRRbaScalarSlider::Modify});
 

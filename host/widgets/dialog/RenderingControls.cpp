@@ -88,10 +88,6 @@ void VYRRbaCheckButton::SetState(int state, int) {
         NativeAs<QToolButton>()->setChecked(state == kDlgChecked);
 }
 
-int VYRRbaCheckButton::GetState() const {
-    return NativeAs<QToolButton>()->isChecked() ? kDlgChecked : kDlgUnchecked;
-}
-
 VYRRbaPushButton::VYRRbaPushButton(VYRCommand* father, const VYRString& name, int width, int height,
                                    unsigned style)
     : VYRRbaButton(father, name, width, height, style, false) {
@@ -336,10 +332,6 @@ VYRRbaScalarWheel::VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, 
     : VYRRbaScalarControl(father, name, style, new WheelAndField(width, height), 0.1, {4, 'f', true}) {
     WheelEvents::Connect(*this, *NativeAs<WheelAndField>());
     Show();
-}
-
-void VYRRbaScalarWheel::SetVisibleTextWidth(int characters) {
-    NativeAs<WheelAndField>()->field->SetCharacterWidth(std::clamp(characters, 3, 20));
 }
 
 void VYRRbaScalarWheel::SetUnit(int unit) {

@@ -56,7 +56,6 @@ class VYRRbaCheckButton : public VYRRbaButton {
                       unsigned style = 0);
     /// `kDlgChecked` or `kDlgUnchecked`; another value changes nothing.
     void SetState(int state, int notify = kDlgSilent);
-    int GetState() const;
 };
 
 class VYRRbaPushButton : public VYRRbaButton {
@@ -135,13 +134,8 @@ class VYRRbaScalarWheel : public VYRRbaScalarControl {
     /// The wheel is at least `width` by `height` pixels, or as high as the text.
     VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width = 120, int height = 11,
                       unsigned style = 0);
-    void SetVisibleTextWidth(int characters);
     /// A unit code of `VYRDlgControl::VYRDlgUnit`; an unknown one shows the plain number.
     void SetUnit(int unit);
-
-    /// In metres or radians.
-    void SetCurrentValue(double value, int notify = kDlgSilent) { SetValue(value, notify); }
-    double GetCurrentValue() const { return m_value; }
 
     /// The value after the wheel has turned by `steps` steps from `value`, within the range.
     double Turned(double value, double steps) const;
