@@ -9,8 +9,8 @@ bool VYRMetaClass::IsAKindOf(std::string_view className) const {
 VYRBaseUnknown::~VYRBaseUnknown() = default;
 
 const VYRMetaClass& VYRBaseUnknown::MetaObject() {
-    static const VYRMetaClass meta{ClassName(),     VYRClassKind::Implementation, nullptr, kNoLateType,
-                                   "RenderingHost", sizeof(VYRBaseUnknown)};
+    static const VYRMetaClass meta{ClassName(), VYRClassKind::Implementation, nullptr, kNoLateType,
+                                   "RenderingHost"};
     return meta;
 }
 

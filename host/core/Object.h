@@ -22,7 +22,6 @@ struct VYRMetaClass {
     const VYRMetaClass* base;
     const char* lateType;
     const char* library;
-    std::size_t size;
 
     bool IsAKindOf(std::string_view className) const;
 };
@@ -31,8 +30,7 @@ struct VYRMetaClass {
 public:                                                                                                      \
     static constexpr const char* ClassName() { return #Name; }                                               \
     static const VYRMetaClass& MetaObject() {                                                                \
-        static const VYRMetaClass meta{#Name,   VYRClassKind::Kind, &Base::MetaObject(), LateType,           \
-                                       Library, sizeof(Name)};                                               \
+        static const VYRMetaClass meta{#Name, VYRClassKind::Kind, &Base::MetaObject(), LateType, Library};   \
         return meta;                                                                                         \
     }
 

@@ -8,7 +8,6 @@ class VYRPathElement : public VYRBaseUnknown {
     explicit VYRPathElement(VYRBaseUnknown* object) : m_elements{object} {}
     explicit VYRPathElement(std::vector<VYRBaseUnknown_var> elements) : m_elements(std::move(elements)) {}
 
-    int GetSize() const { return static_cast<int>(m_elements.size()); }
     const std::vector<VYRBaseUnknown_var>& Elements() const { return m_elements; }
 
     /// The element nearest to the leaf that answers `Interface`, or null.

@@ -19,11 +19,6 @@ void VYRISO::AddElement(VYRBaseUnknown* element) {
         m_elements.Append(element);
 }
 
-void VYRISO::RemoveElement(VYRBaseUnknown* element) {
-    if (const int position = element ? PositionOf(element) : 0)
-        m_elements.RemovePosition(position);
-}
-
 void VYRISO::InitElementList() {
     m_walk = m_elements;
     m_next = 1;

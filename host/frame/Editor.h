@@ -30,9 +30,6 @@ public:
     static constexpr VYREvent ElementUpdated = "ElementUpdated";
 
     void AddElement(VYRBaseUnknown* element);
-    /// An element that is not in the set is ignored.
-    void RemoveElement(VYRBaseUnknown* element);
-    int GetSize() const { return m_elements.Size(); }
     /// Starts a walk over the set, on a copy: the set may change meanwhile.
     void InitElementList();
     /// The next element of the walk, held by the walk; null at its end.

@@ -31,7 +31,6 @@ class VYRFrmLayout : public VYRCallbackManager {
 public:
     /// Null without an application frame.
     static VYRFrmLayout* GetCurrentLayout();
-    VYRCallbackManager* GetCallbackManager() { return this; }
 
     /// May be null.
     VYRFrmWindow* GetCurrentWindow() const { return m_current; }

@@ -43,13 +43,13 @@ VYRStatus VYRRbaImageServices::RetrieveIconPath(const VYRString& iconName, VYRUn
 int VYRRbaImageServices::FindImageInPaths(int, const VYRUnicodeString& name, VYRUnicodeString& path,
                                           const VYRIPLMDmtDocument*) {
     if (VYRGetRealPath(path))
-        return 0;
+        return kImageFound;
     const VYRUnicodeString& file = path.empty() ? name : path;
     const auto found = VYRFindPath(file.substr(file.find_last_of("/\\") + 1), VYRGetDataPath("graphics"));
     if (!found)
-        return 1;
+        return kImageMissing;
     path = *found;
-    return 0;
+    return kImageFound;
 }
 
 VYRStatus VYRRbaImageServices::GetProjectionPath(const VYRIPLMDmtDocument* document, VYRUnicodeString& path) {

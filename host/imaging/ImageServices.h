@@ -30,8 +30,10 @@ public:
     /// The groups of an SVG file, all visible. Nothing for another file, or one that gives no picture.
     static std::optional<VYRPrtVisibilityNode> GetSVGGroups(const VYRUnicodeString& path);
 
+    static constexpr int kImageFound = 0, kImageMissing = 1;
     /// Completes `path` into the full path of an existing image: the path itself, or else a file of that
-    /// name along the image search path. 0 when one is found; the other values are accepted for the host.
+    /// name along the image search path. `kImageFound` when one is found, else `kImageMissing`; the first
+    /// value is accepted for the host.
     static int FindImageInPaths(int, const VYRUnicodeString& name, VYRUnicodeString& path,
                                 const VYRIPLMDmtDocument* = nullptr);
     /// The file of one of the host's icons; ".png" is understood when the name has no extension.

@@ -20,22 +20,18 @@ class VYRTexturePixelImage : public VYRPixelImage {
     static VYRVar<VYRTexturePixelImage> GetImageFromList(const VYRUnicodeString& name);
 
     Layout GetLayout() const { return m_layout; }
-    const VYRUnicodeString& GetPathName() const { return m_pathName; }
-    void SetPathName(VYRUnicodeString name) { m_pathName = std::move(name); }
 
 private:
     Layout m_layout;
-    VYRUnicodeString m_pathName;
 };
 using VYRTexturePixelImage_var = VYRVar<VYRTexturePixelImage>;
 
 /// The surroundings that a material reflects.
 class VYRRmaEnvironmentPixelImage : public VYRTexturePixelImage {
     VYR_CLASS(VYRRmaEnvironmentPixelImage, VYRTexturePixelImage)
-    explicit VYRRmaEnvironmentPixelImage(const VYRPixelImage& pixels, VYRUnicodeString pathName = {})
-        : VYRTexturePixelImage(pixels, Layout::Globe) {
-        SetPathName(std::move(pathName));
-    }
+    /// The file's name is accepted for the host.
+    explicit VYRRmaEnvironmentPixelImage(const VYRPixelImage& pixels, const VYRUnicodeString& = {})
+        : VYRTexturePixelImage(pixels, Layout::Globe) {}
 };
 using VYRRmaEnvironmentPixelImage_var = VYRVar<VYRRmaEnvironmentPixelImage>;
 

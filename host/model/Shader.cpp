@@ -24,10 +24,10 @@ public:
     VYRRshValue GetValue() const override { return m_value; }
     int SetValue(const VYRRshValue& value) override {
         if (value.index() != m_value.index())
-            return 0;
+            return kValueRefused;
         m_value = value;
         Modified();
-        return 1;
+        return kValueSet;
     }
 
     VYRPixelImage_var GetImage() const override {

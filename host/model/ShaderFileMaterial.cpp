@@ -96,7 +96,7 @@ void VYRShaderFileMaterial::SetParametersResetFlag(bool raised) {
 int VYRShaderFileMaterial::GetFloatRange(std::string_view name, VYRFloatRange& range) const {
     const auto annotated = Floats()[GetFloatIndex(name)].range;
     range = annotated.value_or(range);
-    return annotated ? kRangeFound : 0;
+    return annotated ? kRangeFound : kNoRange;
 }
 
 void VYRShaderFileMaterial::MarkModified(VYRShaderParameterTable::Parameter& parameter, Notify notify) {

@@ -68,8 +68,8 @@ class VYRIOpenGLShaderMaterial : public virtual VYRBaseUnknown {
 
 class VYRIRmaAnnotAndWidgetUI : public virtual VYRBaseUnknown {
     VYR_INTERFACE(VYRIRmaAnnotAndWidgetUI)
-    static constexpr int kRangeFound = 1;
-    /// `kRangeFound` when the shader file annotates the float with bounds, else 0.
+    static constexpr int kRangeFound = 1, kNoRange = 0;
+    /// `kRangeFound` when the shader file annotates the float with bounds, else `kNoRange`.
     virtual int GetFloatRange(std::string_view name, VYRFloatRange& range) const = 0;
 };
 

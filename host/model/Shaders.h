@@ -13,7 +13,6 @@ inline constexpr std::string_view kBooleanType = "VYRRmaBoolean";
 inline constexpr std::string_view kColorType = "VYRRmaColor";
 inline constexpr std::string_view kVectorType = "VYRRmaVector";
 inline constexpr std::string_view kTextureType = "VYRRmaTexture";
-inline constexpr std::string_view kLightProfileType = "VYRRmaLightProfile";
 inline constexpr std::string_view kStringType = "VYRRmaString";
 
 using VYRFloat4 = std::array<float, 4>;
@@ -41,7 +40,9 @@ class VYRIRshParameter : public virtual VYRBaseUnknown {
     virtual VYRString GetName() const = 0;
     virtual VYRString GetType() const = 0;
     virtual VYRRshValue GetValue() const = 0;
-    /// Positive on success; 0 when the value does not have the layout of the type.
+    static constexpr int kValueSet = 1, kValueRefused = 0;
+    /// `kValueSet`, or `kValueRefused` when the value does not have the layout of the type. Callers take
+    /// any positive result for success.
     virtual int SetValue(const VYRRshValue& value) = 0;
     /// What an editor offers for a number.
     virtual VYRFloatRange GetRange() const = 0;

@@ -76,10 +76,6 @@ void VYRDocumentSelector::SetPlaceholder(const VYRUnicodeString& text) {
     m_name->setPlaceholderText(ToQt(text));
 }
 
-VYRUnicodeString VYRDocumentSelector::GetShownText() const {
-    return (m_name->text().isEmpty() ? m_name->placeholderText() : m_name->text()).toStdString();
-}
-
 void VYRDocumentSelector::Browse() {
     const bool isImage = m_content == Content::Image;
     const QString folder =

@@ -23,12 +23,6 @@ class VYRDocumentSelector : public VYRWidget {
     void SetImage(VYRIPLMDmtDocument* document);
     /// Empties the selector, which says so with this text in place of a file's name.
     void SetPlaceholder(const VYRUnicodeString& text);
-    /// The file's name, or the text that stands in its place.
-    VYRUnicodeString GetShownText() const;
-
-protected:
-    QLineEdit* NameField() const { return m_name; }
-    QToolButton* ClearButton() const { return m_clear; }
 
 private:
     void Browse();

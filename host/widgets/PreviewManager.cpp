@@ -33,8 +33,6 @@ public:
         if (VYRViewer* viewer = Viewer(); viewer && m_pauses == 0)
             viewer->Refresh();
     }
-    int GetPreviewCount() const override { return static_cast<int>(m_previews.size()); }
-    bool IsPaused() const override { return m_pauses > 0; }
 
 private:
     std::vector<VYRBaseUnknown_var>::iterator Find(VYRBaseUnknown* preview) {

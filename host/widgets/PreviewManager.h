@@ -16,6 +16,4 @@ class VYRIPreviewManager : public virtual VYRBaseUnknown {
     virtual void ResumePreview() = 0;
     /// Draws the previews now unless paused; the value is accepted for the host.
     virtual void UpdatePreview(int = 0) = 0;
-    virtual int GetPreviewCount() const = 0;
-    virtual bool IsPaused() const = 0;
 };

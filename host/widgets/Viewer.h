@@ -43,6 +43,5 @@ private:
     VYRVisInfiniteEnvironment m_environment = VYRVisInfiniteEnvironment::Default();
     bool m_drawing = false;
 };
-using VYR3DViewer = VYRViewer;
 using VYRNavigation3DViewer = VYRViewer;
 using VYRVidCtl3DViewer = VYRViewer;

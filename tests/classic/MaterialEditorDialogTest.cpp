@@ -7,7 +7,7 @@ namespace {
 /// What the host's property dialogs do with a material's classic editor, without the definition page.
 class MaterialEditorDialogTest : public HostTest {
 public:
-    VYRIRshShaderEditorDialog_var EditorOf(const Sample& sample) {
+    VYRVar<VYRIRshShaderEditorDialog> EditorOf(const Sample& sample) {
         return VYRQuery<VYRIRshShaderEditorDialog>(sample.material);
     }
 

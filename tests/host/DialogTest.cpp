@@ -249,7 +249,9 @@ TEST_F(DialogTest, ValuesSetByTheProgramTellNobodyButAComboSetWithFlagOne) {
     EXPECT_EQ(check->GetState(), kDlgChecked);
     EXPECT_DOUBLE_EQ(spinner->GetValue(), 3);
     EXPECT_DOUBLE_EQ(scalar->GetValue(), 0.7);
-    EXPECT_EQ(selector->GetShownText(), "No file given");
+    const auto* fileName = selector->Native()->findChild<QLineEdit*>();
+    EXPECT_TRUE(fileName->text().isEmpty());
+    EXPECT_EQ(fileName->placeholderText(), "No file given");
 
     int selectedWhenTold = -2;
     heard.subscriber.AddCallback(combo, VYRDlgCombo::ComboSelect,
@@ -282,8 +284,9 @@ TEST_F(DialogTest, WhatTheUserDoesNotifiesWithTheNewValueInPlace) {
                                  [&] { seen.push_back(box->GetSelect()); });
     heard.subscriber.AddCallback(check, VYRDlgCheckButton::ChkBModify,
                                  [&] { seen.push_back(check->GetState()); });
-    heard.subscriber.AddCallback(swatch, VYRRbaCheckButton::ChkBModify,
-                                 [&] { seen.push_back(swatch->GetState()); });
+    heard.subscriber.AddCallback(swatch, VYRRbaCheckButton::ChkBModify, [&] {
+        seen.push_back(Find<QToolButton>("swatch")->isChecked() ? kDlgChecked : 0);
+    });
     heard.Listen(slider, {VYRDlgSlider::SliderDrag, VYRDlgSlider::SliderModify});
     heard.Listen(scalar, {VYRRbaScalarSlider::Drag, VYRRbaScalarSlider::Modify});
 
@@ -557,8 +560,6 @@ TEST_F(DialogTest, StateCommandFollowsItsAgentsAfterTheDialogsOwnHandlers) {
         log.clear();
         const VYRWeak<EditCommand> command = new EditCommand(m_dialog, found, log);
         Settle();
-        EXPECT_EQ(command && command->GetCurrentState() ? command->GetCurrentState()->GetName() : "",
-                  found ? "EditState" : "");
         if (*press)
             Click(press);
         EXPECT_EQ(log, expected);
@@ -620,23 +621,29 @@ TEST_F(DialogTest, PreviewManagerHoldsItsPreviewsAndFreezesTheViewerWhilePaused)
         previews->AddPreview(object);
     }
     EXPECT_TRUE(preview);
-    EXPECT_EQ(previews->GetPreviewCount(), 1);
+    const auto isRed = [viewer] {
+        const QColor centre = viewer->Native()->grab().toImage().pixelColor(60, 40);
+        return centre.red() > 200 && centre.green() < 50 && centre.blue() < 50;
+    };
     previews->PausePreview();
     previews->PausePreview();
     previews->ResumePreview();
-    EXPECT_TRUE(previews->IsPaused());
+    viewer->SetBackgroundColor({255, 0, 0});
+    Settle();
+    EXPECT_FALSE(isRed()) << "still paused once";
     previews->ResumePreview();
     previews->ResumePreview();
-    EXPECT_FALSE(previews->IsPaused());
+    Settle();
+    EXPECT_TRUE(isRed());
     previews->RemovePreview(preview);
+    EXPECT_FALSE(preview) << "added twice, held once";
     previews->RemovePreview(preview);
-    EXPECT_FALSE(preview);
-    EXPECT_EQ(previews->GetPreviewCount(), 0);
 }
 
 TEST_F(DialogTest, InteractiveSetIsWalkedToItsEndAndRedrawsOnlyItsOwnElements) {
     VYRISO* set = m_editor.GetISO();
-    const auto first = VYRCreateLateTypeObject("Manipulator"), second = VYRCreateLateTypeObject("Other");
+    const auto first = VYRCreateLateTypeObject("Manipulator"), second = VYRCreateLateTypeObject("Other"),
+               late = VYRCreateLateTypeObject("Late"), stranger = VYRCreateLateTypeObject("Stranger");
     set->AddElement(first);
     set->AddElement(second);
     set->AddElement(first);
@@ -649,14 +656,10 @@ TEST_F(DialogTest, InteractiveSetIsWalkedToItsEndAndRedrawsOnlyItsOwnElements) {
     set->InitElementList();
     while (VYRBaseUnknown* element = set->GetNextElement()) {
         walked.push_back(element);
-        set->RemoveElement(element);
-        set->UpdateElement(element);
+        set->AddElement(late);
     }
-    EXPECT_EQ(walked, (std::vector<VYRBaseUnknown*>{first, second}));
-    EXPECT_TRUE(updated.empty()) << "removed while walked";
-    set->AddElement(second);
+    EXPECT_EQ(walked, (std::vector<VYRBaseUnknown*>{first, second})) << "added while walked";
     set->UpdateElement(second, 0);
-    set->UpdateElement(first, 0);
+    set->UpdateElement(stranger, 0);
     EXPECT_EQ(updated, std::vector<VYRBaseUnknown*>{second});
-    set->RemoveElement(second);
 }

@@ -15,28 +15,28 @@ namespace {
 
 using imaging::formats::Answer;
 
-bool ReadAll(void* into, std::size_t size) {
-    for (auto* at = static_cast<char*>(into); size > 0;) {
-        const ssize_t got = read(STDIN_FILENO, at, size);
-        if (got < 0 && errno == EINTR)
+/// Moves all `size` bytes at `at` through `move`, a `read` or a `write` that may move fewer. False when
+/// the other side is gone.
+template <class Byte, class Move> bool MoveAll(Byte* at, std::size_t size, Move move) {
+    while (size > 0) {
+        const ssize_t moved = move(at, size);
+        if (moved < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (moved <= 0)
             return false;
-        at += got, size -= static_cast<std::size_t>(got);
+        at += moved, size -= static_cast<std::size_t>(moved);
     }
     return true;
 }
 
+bool ReadAll(void* into, std::size_t size) {
+    return MoveAll(static_cast<char*>(into), size,
+                   [](char* at, std::size_t count) { return read(STDIN_FILENO, at, count); });
+}
+
 bool WriteAll(const void* from, std::size_t size) {
-    for (const auto* at = static_cast<const char*>(from); size > 0;) {
-        const ssize_t put = write(STDOUT_FILENO, at, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        at += put, size -= static_cast<std::size_t>(put);
-    }
-    return true;
+    return MoveAll(static_cast<const char*>(from), size,
+                   [](const char* at, std::size_t count) { return write(STDOUT_FILENO, at, count); });
 }
 
 bool ReadText(std::string& text) {

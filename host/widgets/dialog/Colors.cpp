@@ -38,16 +38,6 @@ void VYRColorManager::GetCurrentColor(float& r, float& g, float& b) const {
     b = m_current[2];
 }
 
-void VYRColorManager::SetReferenceColor(float r, float g, float b) {
-    m_reference = {Unit(r), Unit(g), Unit(b)};
-}
-
-void VYRColorManager::GetReferenceColor(float& r, float& g, float& b) const {
-    r = m_reference[0];
-    g = m_reference[1];
-    b = m_reference[2];
-}
-
 void VYRColorManager::PickColor(float r, float g, float b) {
     SetCurrentColor(r, g, b);
     DispatchCallbacks(NEW_COLOR_CHANGED, VYRNotification());
@@ -181,7 +171,7 @@ protected:
 } // namespace
 
 void VYRRbaLockColorDlg::Build() {
-    const bool ambient = m_link != 2;
+    const bool ambient = m_link != DiffuseWithSpecular;
     const Answer choices[] = {ambient ? Ambient : Diffuse, ambient ? Diffuse : Specular};
     static constexpr const char* kNames[] = {"", "AmbientChoice", "DiffuseChoice", "SpecularChoice"};
     auto* question = new VYRDlgLabel(this, ambient ? "AmbientDiffuseQuestion" : "DiffuseSpecularQuestion");

@@ -15,15 +15,14 @@ public:
 
     void SetCurrentColor(float r, float g, float b);
     void GetCurrentColor(float& r, float& g, float& b) const;
-    /// The colour to go back to; an editor panel opens on it and its Cancel returns to it.
-    void SetReferenceColor(float r, float g, float b);
-    void GetReferenceColor(float& r, float& g, float& b) const;
+    /// Accepted for the host: an editor panel gives back the colour that it opened with, whatever this one.
+    void SetReferenceColor(float, float, float) {}
 
     /// What an editor panel does when the user picks a colour: it becomes current and is announced.
     void PickColor(float r, float g, float b);
 
 private:
-    std::array<float, 3> m_current{1, 1, 1}, m_reference{1, 1, 1};
+    std::array<float, 3> m_current{1, 1, 1};
 };
 
 /// A window that edits the colour manager's colour: each colour picked becomes the manager's current one
@@ -40,10 +39,11 @@ private:
     bool m_closing = false;
 };
 
-/// Asks the user which of two colours to keep when they are tied: for link 1 the ambient (answer 1) or
-/// the diffuse colour (2), for link 2 the diffuse (2) or the specular colour (3). Its owner destroys it.
+/// Asks the user which of two colours to keep when they are tied: for `AmbientWithDiffuse` the ambient or
+/// the diffuse colour, for `DiffuseWithSpecular` the diffuse or the specular colour. Its owner destroys it.
 class VYRRbaLockColorDlg : public VYRDlgDialog {
     VYR_CLASS(VYRRbaLockColorDlg, VYRDlgDialog)
+    enum Link { AmbientWithDiffuse = 1, DiffuseWithSpecular = 2 };
     enum Answer { Ambient = 1, Diffuse = 2, Specular = 3 };
 
     VYRRbaLockColorDlg(VYRCommand* father, int link, unsigned style = kDlgOkButton | kDlgCancelButton);

@@ -119,22 +119,7 @@ void VYRDlgCombo::SetLine(const VYRUnicodeString& text, int position, unsigned) 
         combo->setCurrentIndex(-1);
 }
 
-void VYRDlgCombo::RemoveLine(int position) {
-    const QSignalBlocker silence(Native());
-    if (position >= 0 && position < GetLineCount())
-        NativeAs<QComboBox>()->removeItem(position);
-}
-
-void VYRDlgCombo::ClearLine() {
-    const QSignalBlocker silence(Native());
-    NativeAs<QComboBox>()->clear();
-}
-
 int VYRDlgCombo::GetLineCount() const { return NativeAs<QComboBox>()->count(); }
-
-VYRUnicodeString VYRDlgCombo::GetLine(int position) const {
-    return NativeAs<QComboBox>()->itemText(position).toStdString();
-}
 
 int VYRDlgCombo::GetSelect() const { return NativeAs<QComboBox>()->currentIndex(); }
 
@@ -184,12 +169,6 @@ void VYRDlgSpinner::SetValue(double value, int) { NativeAs<NumberField>()->SetVa
 
 double VYRDlgSpinner::GetValue() const { return NativeAs<NumberField>()->Value(); }
 
-double VYRDlgSpinner::GetMinimum() const { return NativeAs<NumberField>()->Minimum(); }
-
-double VYRDlgSpinner::GetMaximum() const { return NativeAs<NumberField>()->Maximum(); }
-
-double VYRDlgSpinner::GetStep() const { return NativeAs<NumberField>()->Step(); }
-
 // VYRDlgSlider
 
 VYRDlgSlider::VYRDlgSlider(VYRCommand* father, const VYRString& name, unsigned style)
@@ -209,7 +188,7 @@ VYRDlgSlider::VYRDlgSlider(VYRCommand* father, const VYRString& name, unsigned s
 }
 
 void VYRDlgSlider::SetRange(double minimum, double maximum, int steps) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
+    if (!VYRIsRange(minimum, maximum))
         return;
     m_minimum = minimum;
     m_maximum = maximum;

@@ -2,6 +2,8 @@
 
 #include "host/widgets/dialog/Frames.h"
 
+#include <algorithm>
+
 // The classic toolkit's controls. Each sends its notifications only for what the user does.
 
 /// The check states of the classic check buttons.
@@ -11,7 +13,6 @@ inline constexpr int kDlgChecked = 0x40000, kDlgUnchecked = 0x80000;
 class VYRDlgPushButton : public VYRDialog {
     VYR_CLASS(VYRDlgPushButton, VYRDialog)
     static constexpr VYREvent PushBActivate = "PushBActivate";
-    static constexpr VYREvent GetPushBActivateNotification() { return PushBActivate; }
 
     VYRDlgPushButton(VYRCommand* father, const VYRString& name, unsigned style = 0);
 
@@ -70,12 +71,7 @@ class VYRDlgCombo : public VYRDialog {
     /// Inserts a line before `position`, or at the end for -1 or a position past it. The flags are
     /// accepted and change nothing.
     void SetLine(const VYRUnicodeString& text, int position = -1, unsigned flags = 0);
-    /// Does nothing for a line that does not exist.
-    void RemoveLine(int position);
-    void ClearLine();
     int GetLineCount() const;
-    /// Empty for a line that does not exist.
-    VYRUnicodeString GetLine(int position) const;
     /// -1 when none is selected.
     int GetSelect() const;
     /// A line that does not exist shows as none. With `kDlgNotify` the combo notifies at once.
@@ -91,6 +87,13 @@ struct VYRNumberFormat {
     char notation = 'f';
     /// Whether zeros after the point that say nothing are left out, as for a precision rather than a format.
     bool trimmed = false;
+
+    /// The most digits after the point that a format shows.
+    static constexpr int kMostDigits = 15;
+    /// That many digits after the point, brought into 0 to `kMostDigits`, without the zeros that say nothing.
+    static VYRNumberFormat WithPrecision(int digits) {
+        return {std::clamp(digits, 0, kMostDigits), 'f', true};
+    }
     /// Reads "%.2f", "%5.2g", "%e" and the like; what it cannot read leaves the format as it is.
     void Read(std::string_view printfFormat);
 };
@@ -146,9 +149,6 @@ class VYRDlgSpinner : public VYRDialog {
     double GetValue() const;
     void SetCurrentValue(float value, int notify = kDlgSilent) { SetValue(value, notify); }
     float GetCurrentValue() const { return static_cast<float>(GetValue()); }
-    double GetMinimum() const;
-    double GetMaximum() const;
-    double GetStep() const;
 };
 
 /// A slider in a range of steps. It sends the drag notification while the user drags, and the modify
@@ -157,7 +157,6 @@ class VYRDlgSlider : public VYRDialog {
     VYR_CLASS(VYRDlgSlider, VYRDialog)
     static constexpr VYREvent SliderDrag = "SliderDrag", SliderModify = "SliderModify";
     static constexpr VYREvent GetSliderDragNotification() { return SliderDrag; }
-    static constexpr VYREvent GetSliderModifyNotification() { return SliderModify; }
 
     VYRDlgSlider(VYRCommand* father, const VYRString& name, unsigned style = 0);
     /// From `minimum` to `maximum` in `steps` equal steps.

@@ -172,6 +172,28 @@ Qt::Alignment Side(bool start, bool end, Qt::Alignment atStart, Qt::Alignment at
     return start && end ? Qt::Alignment() : start ? atStart : end ? atEnd : centred;
 }
 
+/// How a widget stands in its cells: held to the sides that it is attached by, else centred.
+Qt::Alignment AlignmentIn(const VYRWidget* widget, const VYRDlgPlace& place) {
+    // A label's text stands in the middle of its row, level with the controls beside it.
+    const bool fillsHeight = IsLabel(widget) && !(place.bottom && !place.top);
+    return Side(place.left, place.right, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter) |
+           (fillsHeight ? Qt::Alignment()
+                        : Side(place.top, place.bottom, Qt::AlignTop, Qt::AlignBottom, Qt::AlignVCenter));
+}
+
+/// Gives the spare room to the resizable lines among the first `count`, through `set(index, factor)`.
+template <class Set> void Stretch(const std::map<int, bool>& resizable, int count, Set set) {
+    bool any = false;
+    for (const auto& [index, grows] : resizable)
+        if (grows && index < count) {
+            set(index, 1);
+            any = true;
+        }
+    // Without a resizable line the spare room goes after the last one, and the widgets keep together.
+    if (!any)
+        set(count, 1);
+}
+
 } // namespace
 
 // VYRDialog
@@ -187,33 +209,33 @@ VYRDialog::~VYRDialog() { Native()->removeEventFilter(&TextEvents::Instance()); 
 
 VYRString VYRDialog::GetResourceFilename(int) const { return {}; }
 
-VYRUnicodeString VYRDialog::FindText(std::string_view key) const {
-    for (const VYRDialog* frame = this; frame; frame = frame->GetFatherDialog())
-        for (int level = 0; level < kMaximumLevels; ++level) {
-            const VYRString catalog = frame->GetResourceFilename(level);
-            if (catalog.empty())
-                break;
-            if (VYRUnicodeString text = VYRMsgCatalog::BuildMessage(catalog, key); !text.empty())
-                return text;
-        }
-    return {};
-}
-
 namespace {
 
-VYRString FindResource(const VYRDialog& widget, std::string_view key) {
+/// The first entry that `lookup` finds in a catalog of the widget's, or else of its fathers', nearest
+/// first; empty when none has one.
+template <class Lookup> std::string FindInCatalogs(const VYRDialog& widget, Lookup lookup) {
     for (const VYRDialog* frame = &widget; frame; frame = frame->GetFatherDialog())
         for (int level = 0; level < kMaximumLevels; ++level) {
             const VYRString catalog = frame->GetResourceFilename(level);
             if (catalog.empty())
                 break;
-            if (VYRString text = VYRRscCatalog::BuildResource(catalog, key); !text.empty())
-                return text;
+            if (std::string entry = lookup(catalog); !entry.empty())
+                return entry;
         }
     return {};
 }
 
+VYRString FindResource(const VYRDialog& widget, std::string_view key) {
+    return FindInCatalogs(
+        widget, [key](const VYRString& catalog) { return VYRRscCatalog::BuildResource(catalog, key); });
+}
+
 } // namespace
+
+VYRUnicodeString VYRDialog::FindText(std::string_view key) const {
+    return FindInCatalogs(
+        *this, [key](const VYRString& catalog) { return VYRMsgCatalog::BuildMessage(catalog, key); });
+}
 
 void VYRDialog::SetTitle(const VYRUnicodeString& title) {
     m_title = title;
@@ -283,8 +305,6 @@ void VYRDialog::SetVisibility(int visibility) {
         SetVisible(visibility == kDlgShow);
 }
 
-int VYRDialog::GetVisibility() const { return IsVisible() ? kDlgShow : kDlgHide; }
-
 void VYRDialog::SetGridConstraints(int row, int column, int width, int height, unsigned justification) {
     if (auto* box = dynamic_cast<VYRDlgBox*>(GetFather()))
         box->SetGridConstraints(this, {row, column, width, height, justification});
@@ -318,7 +338,7 @@ struct VYRDlgBox::Arrangement {
     };
     std::vector<Item> items;
     std::map<int, bool> resizableRows, resizableColumns;
-    int orientation = 0;
+    int orientation = kDlgOneBelowAnother;
     int usedRows = 0, usedColumns = 0;
 
     Item& Of(VYRWidget* widget) {
@@ -328,7 +348,66 @@ struct VYRDlgBox::Arrangement {
                 return item;
         return items.emplace_back(Item{widget, std::nullopt, {}, {}});
     }
+
+    /// Where each widget stands, and which rows and columns take the spare room.
+    struct Plan {
+        std::vector<std::pair<VYRWidget*, VYRDlgPlace>> placed;
+        std::map<int, bool> rows, columns;
+        int rowCount = 0, columnCount = 0;
+    };
+    /// The items whose widget is gone must have been dropped.
+    Plan Place() const;
+
+private:
+    /// Widgets without a place follow the others in the default orientation, across the whole grid.
+    void PlaceInTurn(Plan& plan, const std::vector<VYRWidget*>& unplaced) const;
 };
+
+VYRDlgBox::Arrangement::Plan VYRDlgBox::Arrangement::Place() const {
+    Plan plan{{}, resizableRows, resizableColumns};
+    std::vector<VYRWidget*> unplaced;
+    for (const Item& item : items) {
+        VYRDlgPlace place;
+        if (item.cell)
+            place = VYRPlaceOfCell(*item.cell);
+        else if (item.horizontal.IsSet() || item.vertical.IsSet()) {
+            place = VYRPlaceOfTabLines(item.horizontal, item.vertical);
+            // A widget held between two tab lines takes the room that its frame gains.
+            if (place.top && place.bottom)
+                for (int row = place.row; row < place.row + place.rowSpan; ++row)
+                    plan.rows.try_emplace(row, true);
+            if (place.left && place.right)
+                for (int column = place.column; column < place.column + place.columnSpan; ++column)
+                    plan.columns.try_emplace(column, true);
+        } else {
+            unplaced.push_back(item.widget);
+            continue;
+        }
+        plan.rowCount = std::max(plan.rowCount, place.row + place.rowSpan);
+        plan.columnCount = std::max(plan.columnCount, place.column + place.columnSpan);
+        plan.placed.emplace_back(item.widget, place);
+    }
+    PlaceInTurn(plan, unplaced);
+    plan.rowCount = std::max(plan.rowCount, 1);
+    plan.columnCount = std::max(plan.columnCount, 1);
+    return plan;
+}
+
+void VYRDlgBox::Arrangement::PlaceInTurn(Plan& plan, const std::vector<VYRWidget*>& unplaced) const {
+    const bool vertical = orientation == kDlgOneBelowAnother;
+    for (VYRWidget* widget : unplaced) {
+        VYRDlgPlace place;
+        place.top = place.left = place.right = true;
+        if (vertical) {
+            place.row = plan.rowCount++;
+            place.columnSpan = std::max(plan.columnCount, 1);
+        } else {
+            place.column = plan.columnCount++;
+            place.rowSpan = std::max(plan.rowCount, 1);
+        }
+        plan.placed.emplace_back(widget, place);
+    }
+}
 
 VYRDlgBox::VYRDlgBox(VYRCommand* father, VYRString name, unsigned style, QWidget* native, QWidget* area)
     : VYRDialog(father, std::move(name), style, native), m_arrangement(std::make_unique<Arrangement>()),
@@ -357,19 +436,19 @@ void VYRDlgBox::SetGridConstraints(VYRWidget* widget, VYRDlgGridCell cell) {
 }
 
 void VYRDlgBox::SetHorizontalAttachment(int tabLine, int kind, std::initializer_list<VYRWidget*> widgets) {
-    for (VYRWidget* widget : widgets)
-        if (widget) {
-            Hold(widget);
-            m_arrangement->Of(widget).horizontal.Attach(tabLine, kind);
-        }
-    Arrange();
+    Attach(true, tabLine, kind, widgets);
 }
 
 void VYRDlgBox::SetVerticalAttachment(int tabLine, int kind, std::initializer_list<VYRWidget*> widgets) {
+    Attach(false, tabLine, kind, widgets);
+}
+
+void VYRDlgBox::Attach(bool horizontal, int tabLine, int kind, std::initializer_list<VYRWidget*> widgets) {
     for (VYRWidget* widget : widgets)
         if (widget) {
             Hold(widget);
-            m_arrangement->Of(widget).vertical.Attach(tabLine, kind);
+            Arrangement::Item& item = m_arrangement->Of(widget);
+            (horizontal ? item.horizontal : item.vertical).Attach(tabLine, kind);
         }
     Arrange();
 }
@@ -406,73 +485,15 @@ void VYRDlgBox::Arrange() {
         m_grid->setColumnStretch(column, 0);
 
     std::erase_if(arrangement.items, [](const Arrangement::Item& item) { return !item.widget; });
-    std::vector<std::pair<VYRWidget*, VYRDlgPlace>> placed;
-    std::vector<VYRWidget*> unplaced;
-    std::map<int, bool> rows = arrangement.resizableRows, columns = arrangement.resizableColumns;
-    int rowCount = 0, columnCount = 0;
-    for (const Arrangement::Item& item : arrangement.items) {
-        VYRDlgPlace place;
-        if (item.cell)
-            place = VYRPlaceOfCell(*item.cell);
-        else if (item.horizontal.IsSet() || item.vertical.IsSet()) {
-            place = VYRPlaceOfTabLines(item.horizontal, item.vertical);
-            // A widget held between two tab lines takes the room that its frame gains.
-            if (place.top && place.bottom)
-                for (int row = place.row; row < place.row + place.rowSpan; ++row)
-                    rows.try_emplace(row, true);
-            if (place.left && place.right)
-                for (int column = place.column; column < place.column + place.columnSpan; ++column)
-                    columns.try_emplace(column, true);
-        } else {
-            unplaced.push_back(item.widget);
-            continue;
-        }
-        rowCount = std::max(rowCount, place.row + place.rowSpan);
-        columnCount = std::max(columnCount, place.column + place.columnSpan);
-        placed.emplace_back(item.widget, place);
-    }
-    const bool vertical = arrangement.orientation == 0;
-    for (VYRWidget* widget : unplaced) {
-        VYRDlgPlace place;
-        place.top = place.left = place.right = true;
-        if (vertical) {
-            place.row = rowCount++;
-            place.columnSpan = std::max(columnCount, 1);
-        } else {
-            place.column = columnCount++;
-            place.rowSpan = std::max(rowCount, 1);
-        }
-        placed.emplace_back(widget, place);
-    }
-    rowCount = std::max(rowCount, 1);
-    columnCount = std::max(columnCount, 1);
-
-    for (const auto& [widget, place] : placed) {
-        // A label's text stands in the middle of its row, level with the controls beside it.
-        const bool fillsHeight = IsLabel(widget) && !(place.bottom && !place.top);
-        const Qt::Alignment alignment =
-            Side(place.left, place.right, Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter) |
-            (fillsHeight ? Qt::Alignment()
-                         : Side(place.top, place.bottom, Qt::AlignTop, Qt::AlignBottom, Qt::AlignVCenter));
+    const Arrangement::Plan plan = arrangement.Place();
+    for (const auto& [widget, place] : plan.placed)
         m_grid->addWidget(widget->Native(), place.row, place.column, place.rowSpan, place.columnSpan,
-                          alignment);
-    }
-    const auto stretch = [](const std::map<int, bool>& resizable, int count, auto set) {
-        bool any = false;
-        for (const auto& [index, grows] : resizable)
-            if (grows && index < count) {
-                set(index, 1);
-                any = true;
-            }
-        // Without a resizable line the spare room goes after the last one, and the widgets keep together.
-        if (!any)
-            set(count, 1);
-    };
-    stretch(rows, rowCount, [this](int row, int factor) { m_grid->setRowStretch(row, factor); });
-    stretch(columns, columnCount,
+                          AlignmentIn(widget, place));
+    Stretch(plan.rows, plan.rowCount, [this](int row, int factor) { m_grid->setRowStretch(row, factor); });
+    Stretch(plan.columns, plan.columnCount,
             [this](int column, int factor) { m_grid->setColumnStretch(column, factor); });
-    arrangement.usedRows = rowCount;
-    arrangement.usedColumns = columnCount;
+    arrangement.usedRows = plan.rowCount;
+    arrangement.usedColumns = plan.columnCount;
 }
 
 // VYRDlgFrame
@@ -614,7 +635,6 @@ struct StandardButton {
 };
 constexpr StandardButton kStandardButtons[] = {
     {kDlgOkButton, QDialogButtonBox::Ok, "OK", VYRDlgDialog::DiaOK},
-    {kDlgApplyButton, QDialogButtonBox::Apply, "Apply", VYRDlgDialog::DiaAPPLY},
     {kDlgCancelButton, QDialogButtonBox::Cancel, "Cancel", VYRDlgDialog::DiaCANCEL},
 };
 

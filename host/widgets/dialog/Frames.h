@@ -14,18 +14,19 @@
 /// A frame whose widgets are placed in grid cells. Any frame here takes grid cells and tab lines alike,
 /// so the bit changes nothing; it is named for those who pass it.
 inline constexpr unsigned kDlgGridLayout = 0x1;
-/// The same bit, by the name that it had first; a frame's border comes with its title.
-inline constexpr unsigned kDlgFramed = kDlgGridLayout;
 /// A window that blocks the others while it is shown.
 inline constexpr unsigned kDlgModal = 0x200;
 /// The standard buttons of a `VYRDlgDialog`, also the codes of `SetDefaultButton`.
-inline constexpr unsigned kDlgOkButton = 0x400, kDlgCancelButton = 0x800, kDlgApplyButton = 0x1000;
+inline constexpr unsigned kDlgOkButton = 0x400, kDlgCancelButton = 0x800;
 /// A window that the user may resize.
 inline constexpr unsigned kDlgResizable = 0x1000000;
 
 /// Values of `SetSensitivity` and `SetVisibility`. Any other value changes nothing.
 inline constexpr int kDlgSensitive = 8, kDlgInsensitive = 16;
 inline constexpr int kDlgShow = 2, kDlgHide = 4;
+
+/// Values of `VYRDlgBox::SetDefaultOrientation`.
+inline constexpr int kDlgOneBelowAnother = 0, kDlgSideBySide = 1;
 
 /// The `notify` argument of a setter: 0 tells nobody. Only a combo set with 1 notifies.
 inline constexpr int kDlgSilent = 0, kDlgNotify = 1;
@@ -65,11 +66,8 @@ class VYRDialog : public VYRWidget {
 
     /// `kDlgSensitive` or `kDlgInsensitive`. An insensitive frame makes all in it insensitive.
     void SetSensitivity(int sensitivity);
-    /// The widget's own value, whatever that of its frames.
-    int GetSensitivity() const { return m_sensitivity; }
     /// `kDlgShow` or `kDlgHide`. A hidden widget takes no room.
     void SetVisibility(int visibility);
-    int GetVisibility() const;
 
     /// Places the widget in its father's grid: row, column, width in columns, height in rows, and the
     /// sides of the cell that it holds to (`kDlgLeft` ...). Nothing happens in a father that is no frame.
@@ -127,7 +125,7 @@ class VYRDlgBox : public VYRDialog {
     void AttachOnFourSides(VYRWidget* widget);
     void SetGridColumnResizable(int column, bool resizable = true);
     void SetGridRowResizable(int row, bool resizable = true);
-    /// How widgets without a place follow each other: 0 one below the other, 1 side by side.
+    /// How widgets without a place follow each other: `kDlgOneBelowAnother` or `kDlgSideBySide`.
     void SetDefaultOrientation(int orientation);
 
 protected:
@@ -136,6 +134,8 @@ protected:
 
 private:
     struct Arrangement;
+    /// Holds the widgets to a tab line of either direction.
+    void Attach(bool horizontal, int tabLine, int kind, std::initializer_list<VYRWidget*> widgets);
     void Arrange();
 
     std::unique_ptr<Arrangement> m_arrangement;
@@ -213,18 +213,16 @@ private:
     bool m_sized = false;
 };
 
-/// A window with a row of standard buttons, chosen by the style bits `kDlgOkButton`, `kDlgCancelButton` and
-/// `kDlgApplyButton`; they are named "OK", "Cancel" and "Apply". A button sends its notification and
-/// closes nothing.
+/// A window with a row of standard buttons, chosen by the style bits `kDlgOkButton` and `kDlgCancelButton`;
+/// they are named "OK" and "Cancel". A button sends its notification and closes nothing.
 class VYRDlgDialog : public VYRDlgWindow {
     VYR_CLASS(VYRDlgDialog, VYRDlgWindow)
-    static constexpr VYREvent DiaOK = "DiaOK", DiaCANCEL = "DiaCANCEL", DiaAPPLY = "DiaAPPLY";
+    static constexpr VYREvent DiaOK = "DiaOK", DiaCANCEL = "DiaCANCEL";
     static constexpr VYREvent GetDiaOKNotification() { return DiaOK; }
     static constexpr VYREvent GetDiaCANCELNotification() { return DiaCANCEL; }
-    static constexpr VYREvent GetDiaAPPLYNotification() { return DiaAPPLY; }
 
     VYRDlgDialog(VYRCommand* father, const VYRString& name, unsigned style = kDlgOkButton | kDlgCancelButton);
-    /// The button that Enter presses: `kDlgOkButton`, `kDlgCancelButton` or `kDlgApplyButton`.
+    /// The button that Enter presses: `kDlgOkButton` or `kDlgCancelButton`.
     void SetDefaultButton(unsigned button);
 
 private:
@@ -241,8 +239,6 @@ class VYRIMatFeaturePropEditFrame : public virtual VYRBaseUnknown {
     virtual void DiscardChanges() = 0;
     virtual bool UpdateNeeded() = 0;
     virtual void GetTitle(VYRUnicodeString& title) = 0;
-    /// Gives 0 when the page's values may be applied.
-    virtual VYRStatus CheckDomainDataValidity() = 0;
 };
 
 /// A frame that is a property page: it answers `VYRIMatFeaturePropEditFrame` itself.
@@ -255,5 +251,4 @@ class VYRMatFeaturePropEditFrameAdaptor : public VYRDlgFrame, public VYRIMatFeat
     bool UpdateNeeded() override { return false; }
     void GetTitle(VYRUnicodeString& title) override { title = VYRDialog::GetTitle(); }
     using VYRDialog::GetTitle;
-    VYRStatus CheckDomainDataValidity() override { return kOk; }
 };

@@ -18,7 +18,7 @@ void VYRNumberFormat::Read(std::string_view printfFormat) {
             digits = 0;
             while (at + 1 < printfFormat.size() &&
                    std::isdigit(static_cast<unsigned char>(printfFormat[at + 1])))
-                digits = std::min(digits * 10 + (printfFormat[++at] - '0'), 15);
+                digits = std::min(digits * 10 + (printfFormat[++at] - '0'), kMostDigits);
         } else if (c == 'f' || c == 'g' || c == 'e' || c == 'F' || c == 'G' || c == 'E') {
             notation = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             precision = digits >= 0 ? digits : 6;
@@ -117,7 +117,7 @@ NumberField::NumberField()
 }
 
 void NumberField::SetRange(double minimum, double maximum, double step) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
+    if (!VYRIsRange(minimum, maximum))
         return;
     m_minimum = minimum;
     m_maximum = maximum;
@@ -127,7 +127,7 @@ void NumberField::SetRange(double minimum, double maximum, double step) {
 }
 
 void NumberField::SetPrecision(int digits) {
-    m_format = {std::clamp(digits, 0, 15), 'f', true};
+    m_format = VYRNumberFormat::WithPrecision(digits);
     Show();
 }
 

@@ -5,10 +5,17 @@
 
 #include <QWidget>
 
+#include <cmath>
+
 class QLabel;
 class QToolButton;
 
 // The number fields of the classic controls. Only the host's sources include this file.
+
+/// Whether a control takes that range: both ends finite and in order. It ignores any other.
+inline bool VYRIsRange(double minimum, double maximum) {
+    return std::isfinite(minimum) && std::isfinite(maximum) && minimum <= maximum;
+}
 
 /// The text of a number in a format; what is not finite shows as 0.
 QString VYRFormatNumber(double value, const VYRNumberFormat& format);
@@ -36,10 +43,6 @@ public:
     /// In metres or radians. Brought into the range; what is not finite counts as 0, or the minimum.
     void SetValue(double value);
     double Value() const { return m_value; }
-    double Minimum() const { return m_minimum; }
-    double Maximum() const { return m_maximum; }
-    double Step() const { return m_step; }
-    NumberEdit* Edit() const { return m_edit; }
 
 private:
     void Take(double value);

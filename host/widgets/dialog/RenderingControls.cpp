@@ -91,10 +91,6 @@ void VYRRbaCheckButton::SetState(int state, int) {
         NativeAs<QToolButton>()->setChecked(state == kDlgChecked);
 }
 
-int VYRRbaCheckButton::GetState() const {
-    return NativeAs<QToolButton>()->isChecked() ? kDlgChecked : kDlgUnchecked;
-}
-
 VYRRbaPushButton::VYRRbaPushButton(VYRCommand* father, const VYRString& name, int width, int height,
                                    unsigned style)
     : VYRRbaButton(father, name, width, height, style, false) {
@@ -107,6 +103,14 @@ namespace {
 
 constexpr int kMostSliderSteps = 100000;
 
+/// The row in which a control lines up its parts, edge to edge with the control.
+QHBoxLayout* PartsRow(QWidget* control) {
+    auto* row = new QHBoxLayout(control);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    return row;
+}
+
 /// A slider beside a field that shows its value.
 class SliderAndField : public QWidget {
 public:
@@ -114,9 +118,7 @@ public:
     NumberEdit* field = new NumberEdit(this);
 
     SliderAndField(int width, int height) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        QHBoxLayout* row = PartsRow(this);
         slider->setObjectName("Slider");
         field->setObjectName("Number");
         slider->setMinimumSize(std::max(width, 60), std::max(height, 16));
@@ -132,7 +134,7 @@ VYRRbaScalarControl::VYRRbaScalarControl(VYRCommand* father, const VYRString& na
     : VYRDialog(father, name, style, native), m_step(step), m_format(format) {}
 
 void VYRRbaScalarControl::SetMinMaxStep(double minimum, double maximum, double step) {
-    if (!std::isfinite(minimum) || !std::isfinite(maximum) || maximum < minimum)
+    if (!VYRIsRange(minimum, maximum))
         return;
     m_minimum = minimum;
     m_maximum = maximum;
@@ -142,7 +144,7 @@ void VYRRbaScalarControl::SetMinMaxStep(double minimum, double maximum, double s
 }
 
 void VYRRbaScalarControl::SetPrecision(int digits) {
-    m_format = {std::clamp(digits, 0, 15), 'f', true};
+    m_format = VYRNumberFormat::WithPrecision(digits);
     Show();
 }
 
@@ -295,9 +297,7 @@ public:
     QLabel* unit = new QLabel(this);
 
     WheelAndField(int width, int height) : wheel(new Wheel(width, height)) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        QHBoxLayout* row = PartsRow(this);
         wheel->setParent(this);
         field->setObjectName("Number");
         field->SetCharacterWidth(8);
@@ -337,10 +337,6 @@ VYRRbaScalarWheel::VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, 
     Show();
 }
 
-void VYRRbaScalarWheel::SetVisibleTextWidth(int characters) {
-    NativeAs<WheelAndField>()->field->SetCharacterWidth(std::clamp(characters, 3, 20));
-}
-
 void VYRRbaScalarWheel::SetUnit(int unit) {
     m_unit = unit;
     auto* parts = NativeAs<WheelAndField>();
@@ -374,9 +370,7 @@ public:
     NumberEdit* field = new NumberEdit(this);
 
     SwatchAndSlider(int width, int height) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(4);
+        QHBoxLayout* row = PartsRow(this);
         swatch->setObjectName("Swatch");
         slider->setObjectName("Slider");
         field->setObjectName("Number");
@@ -505,8 +499,6 @@ void VYRRbaImageDocSelector::SetVisibleTextWidth(int characters) {
         name->setMinimumWidth(name->fontMetrics().horizontalAdvance('x') * std::clamp(characters, 4, 60));
 }
 
-VYRUnicodeString VYRRbaImageDocSelector::GetShownText() const { return m_selector->GetShownText(); }
-
 // VYRRbaColorRamp
 
 namespace {
@@ -535,7 +527,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bar = Bar();
         const std::vector<int> shown = Shown();
-        if (m_ramp->GetMode() == 0 || shown.empty()) {
+        if (m_ramp->GetMode() == kRampBlended || shown.empty()) {
             QLinearGradient blend(bar.topLeft(), bar.topRight());
             for (int index : shown)
                 blend.setColorAt(m_ramp->GetCursorCoef(index), Color(index));

@@ -35,8 +35,6 @@ class VYRRbaButton : public VYRDialog {
     void SetBackgroundColor(float r, float g, float b);
     /// The button takes a reference to the picture; null takes it away. The flag is accepted for the host.
     void SetBackgroundRep(VYR2DImagePixelRep* rep, int = 1);
-    /// Null when it shows none.
-    const VYR2DImagePixelRep* GetBackgroundRep() const { return m_rep; }
 
 protected:
     VYRRbaButton(VYRCommand* father, const VYRString& name, int width, int height, unsigned style,
@@ -58,7 +56,6 @@ class VYRRbaCheckButton : public VYRRbaButton {
                       unsigned style = 0);
     /// `kDlgChecked` or `kDlgUnchecked`; another value changes nothing.
     void SetState(int state, int notify = kDlgSilent);
-    int GetState() const;
 };
 
 class VYRRbaPushButton : public VYRRbaButton {
@@ -80,14 +77,10 @@ class VYRRbaScalarControl : public VYRDialog {
     void SetPrecision(int digits);
     /// Read, never used as a format (see `VYRNumberFormat`).
     void SetFormat(const VYRString& format);
-    int GetUnit() const { return m_unit; }
 
     /// Brought into the range; what is not finite counts as the minimum.
     void SetValue(double value, int notify = kDlgSilent);
     double GetValue() const { return m_value; }
-    double GetMinimum() const { return m_minimum; }
-    double GetMaximum() const { return m_maximum; }
-    double GetStep() const { return m_step; }
 
 protected:
     VYRRbaScalarControl(VYRCommand* father, const VYRString& name, unsigned style, QWidget* native,
@@ -141,13 +134,8 @@ class VYRRbaScalarWheel : public VYRRbaScalarControl {
     /// The wheel is at least `width` by `height` pixels, or as high as the text.
     VYRRbaScalarWheel(VYRCommand* father, const VYRString& name, int width = 120, int height = 11,
                       unsigned style = 0);
-    void SetVisibleTextWidth(int characters);
     /// A unit code of `VYRDlgControl::VYRDlgUnit`; an unknown one shows the plain number.
     void SetUnit(int unit);
-
-    /// In metres or radians.
-    void SetCurrentValue(double value, int notify = kDlgSilent) { SetValue(value, notify); }
-    double GetCurrentValue() const { return m_value; }
 
     /// The value after the wheel has turned by `steps` steps from `value`, within the range.
     double Turned(double value, double steps) const;
@@ -199,8 +187,6 @@ class VYRRbaImageDocSelector : public VYRDialog {
     void SetUndefinedImage(const void* = nullptr);
     void SetUnresolvedImage(const void* = nullptr);
     void SetVisibleTextWidth(int characters);
-    /// What the name field shows, for whoever checks the state shown.
-    VYRUnicodeString GetShownText() const;
 
 private:
     VYRDocumentSelector* m_selector;
@@ -232,10 +218,13 @@ private:
     int m_cursor, m_code;
 };
 
+/// The modes of a colour ramp.
+inline constexpr int kRampBlended = 0, kRampStepped = 1;
+
 /// A band of colour between cursors. The user drags a cursor that may be dragged, between its
 /// neighbours, and double-clicks one that may be recoloured to choose its colour. It copies the cursors
-/// and flags it is given. In mode 0 the colours blend from cursor to cursor; in mode 1 each holds until
-/// the next.
+/// and flags it is given. In mode `kRampBlended` the colours blend from cursor to cursor; in
+/// `kRampStepped` each holds until the next.
 class VYRRbaColorRamp : public VYRDialog {
     VYR_CLASS(VYRRbaColorRamp, VYRDialog)
     /// `className` and `word` name the catalog and the key prefix of the cursors' help; only the first

@@ -24,4 +24,3 @@ class VYRIRshShaderEditorDialog : public virtual VYRBaseUnknown {
     /// Forgets the frame before a rebuild; the edition goes on.
     virtual void ResetDialog() = 0;
 };
-using VYRIRshShaderEditorDialog_var = VYRVar<VYRIRshShaderEditorDialog>;

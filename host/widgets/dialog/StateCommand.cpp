@@ -8,18 +8,14 @@ VYRDialogAgent::VYRDialogAgent(const VYRString& name, int, VYRCommandMode mode)
 void VYRDialogAgent::AcceptOnNotify(VYRCommand* sender, VYREvent notification) {
     if (!sender)
         return;
-    AddAnalyseNotificationCB(sender, notification, [this, sender] {
+    AddAnalyseNotificationCB(sender, notification, [this] {
         m_output = true;
-        m_sender = sender;
         if (m_onOutput)
             m_onOutput();
     });
 }
 
-void VYRDialogAgent::InitializeAcquisition() {
-    m_output = false;
-    m_sender = nullptr;
-}
+void VYRDialogAgent::InitializeAcquisition() { m_output = false; }
 
 // VYRStateCommand
 
@@ -46,8 +42,8 @@ VYRDialogState* VYRStateCommand::GetInitialState(const VYRString& name) {
     return m_initial;
 }
 
-VYRDialogState* VYRStateCommand::AddDialogState(const VYRString& name) {
-    return m_states.emplace_back(std::make_unique<VYRDialogState>(name)).get();
+VYRDialogState* VYRStateCommand::AddDialogState(const VYRString&) {
+    return m_states.emplace_back(std::make_unique<VYRDialogState>()).get();
 }
 
 VYRDialogState* VYRStateCommand::GetCancelState() {

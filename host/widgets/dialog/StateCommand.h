@@ -18,29 +18,24 @@ class VYRDialogAgent : public VYRCommand {
     /// `notification` sent by `sender` sets the output. A null sender accepts nothing.
     void AcceptOnNotify(VYRCommand* sender, VYREvent notification);
     bool IsOutputSet() const { return m_output; }
-    /// The sender of the notification that set the output; null while it is clear or once it is gone.
-    VYRCommand* GetSender() const { return m_sender; }
     void InitializeAcquisition();
 
 private:
     friend class VYRStateCommand;
     std::function<void()> m_onOutput;
-    VYRWeak<VYRCommand> m_sender;
     bool m_output = false;
 };
 
 /// A state of a state command, and the agents that it listens through while it is current.
 class VYRDialogState {
 public:
-    explicit VYRDialogState(VYRString name) : m_name(std::move(name)) {}
+    VYRDialogState() = default;
     VYRDialogState(const VYRDialogState&) = delete;
-    const VYRString& GetName() const { return m_name; }
     /// The agent must outlive the command's run.
     void AddDialogAgent(VYRDialogAgent* agent) { m_agents.emplace_back(agent); }
     const std::vector<VYRWeak<VYRDialogAgent>>& GetAgents() const { return m_agents; }
 
 private:
-    VYRString m_name;
     std::vector<VYRWeak<VYRDialogAgent>> m_agents;
 };
 
@@ -63,15 +58,13 @@ class VYRStateCommand : public VYRCommand {
     virtual VYRString GetResourceClass(int level = 0) const;
     virtual bool IsOtherResourceFile(int level = 0) const;
 
-    /// Owned by the command.
+    /// Owned by the command. A state is known by its address; the names are accepted for the host.
     VYRDialogState* GetInitialState(const VYRString& name = "InitialState");
     VYRDialogState* AddDialogState(const VYRString& name);
     VYRDialogState* GetCancelState();
     /// An empty condition always holds. `to` null ends the command.
     void AddTransition(VYRDialogState* from, VYRDialogState* to, Condition condition = {});
     static Condition IsOutputSetCondition(VYRDialogAgent* agent);
-    /// Null before the graph is built and once the command has ended.
-    VYRDialogState* GetCurrentState() const { return m_current; }
 
     /// Another exclusive command starts: the command ends through `Cancel`, and keeps what it did.
     void Interrupt() override;

@@ -51,8 +51,6 @@ VYRVidGPLabel::VYRVidGPLabel(VYRCommand* father, VYRString name, const VYRUnicod
 
 void VYRVidGPLabel::SetText(const VYRUnicodeString& text) { NativeAs<QLabel>()->setText(ToQt(text)); }
 
-void VYRVidGPLabel::SetWrapping() { NativeAs<QLabel>()->setWordWrap(true); }
-
 VYRVidGPSquare::VYRVidGPSquare(VYRCommand* father, VYRString name, VYRSize size)
     : VYRVidWidget(father, std::move(name), new QLabel) {
     Native()->setFixedSize(ToQt(size));

@@ -12,8 +12,6 @@ class VYRVidGPLabel : public VYRVidWidget {
     VYRVidGPLabel(VYRCommand* father, VYRString name, const VYRUnicodeString& text,
                   int textHeight = kTextHeight);
     void SetText(const VYRUnicodeString& text);
-    /// Lets a long text break into lines.
-    void SetWrapping();
 };
 
 /// A picture of a fixed size. The mouse reaches whatever lies under it.
