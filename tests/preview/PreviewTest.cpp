@@ -322,6 +322,8 @@ TEST_F(PreviewTest, EachThumbnailShowsItsOwnGeometryAndMaterial) {
     const Sample core = CreateSample("Core", {.core = true}), covering = CreateSample("Covering");
     const QImage first = Thumbnail(covering);
     EXPECT_EQ(first.size(), QSize(64, 48));
+    EXPECT_TRUE(Lookup("VYRRmaThumbnailDialogCore/previewFrame/viewer"));
+    EXPECT_FALSE(IsShown("VYRRmaThumbnailDialogCore")) << "drawn off screen";
     EXPECT_GT(Changed(first, Thumbnail(core)), 50);
     EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Red")))), 'r');
     EXPECT_EQ(Thumbnail(covering), first);
