@@ -25,7 +25,7 @@ std::optional<VYRUuid> VYRRmaPartEffectsExt::CreateGraphicMat(VYREffectsMode mod
     const auto created = FilledRegistry().CreateMappingForFeature();
     if (!created)
         return std::nullopt;
-    // Those who are told of the registration find the material in its mode.
+    // The registry lists only materials that are complete.
     created->effects->SetMode(mode);
     return Register(*created) ? std::optional(created->identifier) : std::nullopt;
 }
@@ -95,7 +95,7 @@ VYRStatus VYRRmaPartEffectsExt::CreateGraphicMatFromValues(const VYRMappedMateri
         } else if (record >= CompleteRecords(values)) {
             recordMissing = true;
         } else if (const auto created = FilledRegistry().CreateMappingForFeature()) {
-            // Registered with its values, as those who are told of it expect to find it.
+            // Registered once it has its values: the registry lists only materials that are complete.
             ApplyRecord(values, record, {created->effects, created->mapping});
             if (Register(*created))
                 identifiers.Append(created->identifier);

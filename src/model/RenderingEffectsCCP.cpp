@@ -57,7 +57,7 @@ private:
     }
 
     /// A new mapping under the source's identifier, placed as `placedLike` when there is one, and then
-    /// registered, so that it is found where it stands.
+    /// registered once it stands there.
     void AddMapping(VYRIRenderingEffects* effects, const VYRUuid& identifier,
                     const VYRIRenderingMapping* placedLike = nullptr) {
         const auto mapping = m_registry->CreateMapping(effects);
