@@ -1,5 +1,7 @@
 #include "preview/ThumbnailDialog.h"
 
+#include "common/Materials.h"
+
 #include <limits>
 
 namespace {
@@ -53,8 +55,10 @@ void VYRRmaThumbnailDialog::Attach(VYRDisplayMode mode, const VYRUnicodeString& 
 void VYRRmaThumbnailDialog::SetMaterial(VYRIMaterialReference* material) {
     if (!m_preview)
         return;
-    m_preview->Show(material);
+    VYRIPreviewSupport* preview = m_preview->Support();
+    preview->SetMaterial(material);
     kThumbnailTrace.Info("VYRIPreviewSupport updated");
+    DispatchOn(preview, VYRModify(preview->GetImpl()));
     kThumbnailTrace.Info("VYRRmaRenderingPreview notified { type = VYRModify }");
 }
 
