@@ -2,6 +2,7 @@
 
 void VYRRmaGraphicMaterialNameList::Clear() {
     m_index.clear();
+    m_byMapping.clear();
     m_entries.clear();
 }
 
@@ -11,16 +12,20 @@ VYRStatus VYRRmaGraphicMaterialNameList::Add(VYRGraphicMaterial* graphicMaterial
         return kInvalidArgument;
     m_entries.push_back({graphicMaterial, mapping, name});
     m_index[name].push_back(&m_entries.back());
+    m_byMapping[mapping->GetImpl()].push_back(std::prev(m_entries.end()));
     return kOk;
 }
 
 VYRStatus VYRRmaGraphicMaterialNameList::Remove(const VYRBaseUnknown* mapping) {
     if (!mapping)
         return kInvalidArgument;
-    const auto found =
-        std::ranges::find_if(m_entries, [&](const Entry& entry) { return entry.mapping->IsEqual(mapping); });
-    if (found == m_entries.end())
+    const auto entries = m_byMapping.find(mapping->GetImpl());
+    if (entries == m_byMapping.end())
         return kFailed;
+    const Entries::iterator found = entries->second.front();
+    entries->second.erase(entries->second.begin());
+    if (entries->second.empty())
+        m_byMapping.erase(entries);
     auto& namesakes = m_index.at(found->name);
     std::erase(namesakes, &*found);
     if (namesakes.empty())

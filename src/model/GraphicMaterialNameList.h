@@ -29,9 +29,12 @@ private:
         VYRBaseUnknown_var mapping;
         VYRString name;
     };
+    using Entries = std::list<Entry>;
     const Entry* Find(const VYRString& name) const;
 
-    std::list<Entry> m_entries;
-    /// The entries of each name, oldest first, so that a lookup costs the same however many there are.
+    Entries m_entries;
+    /// The entries of each name, and of each mapping by its identity, oldest first, so that a lookup or a
+    /// removal costs the same however many there are.
     std::unordered_map<VYRString, std::vector<const Entry*>> m_index;
+    std::unordered_map<const VYRBaseUnknown*, std::vector<Entries::iterator>> m_byMapping;
 };

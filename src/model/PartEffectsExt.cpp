@@ -20,11 +20,14 @@ VYRRmaPartEffectsExt::~VYRRmaPartEffectsExt() {
 }
 
 std::optional<VYRUuid> VYRRmaPartEffectsExt::CreateGraphicMat(VYREffectsMode mode) {
-    const auto created = mode <= VYREffectsMode::Other ? CreateNewGraphicMat() : std::nullopt;
+    if (mode > VYREffectsMode::Other)
+        return std::nullopt;
+    const auto created = FilledRegistry().CreateMappingForFeature();
     if (!created)
         return std::nullopt;
+    // The registry lists only materials that are complete.
     created->effects->SetMode(mode);
-    return created->identifier;
+    return Register(*created) ? std::optional(created->identifier) : std::nullopt;
 }
 
 VYRBaseUnknown_var VYRRmaPartEffectsExt::GetRenderingFeatureFromUUID(const VYRUuid& identifier) {
@@ -66,11 +69,8 @@ VYRStatus VYRRmaPartEffectsExt::CheckGraphicMats() {
 }
 
 std::optional<VYRMappedMaterial> VYRRmaPartEffectsExt::CreateNewGraphicMat() {
-    VYRIRmaPartEffectsPrivate& registry = FilledRegistry();
-    auto created = registry.CreateMappingForFeature();
-    if (!created || Failed(registry.AddGraphicMat(created->mapping, created->identifier)))
-        return std::nullopt;
-    return created;
+    auto created = FilledRegistry().CreateMappingForFeature();
+    return created && Register(*created) ? created : std::nullopt;
 }
 
 VYRStatus VYRRmaPartEffectsExt::GetValuesOfGraphicMat(const VYRUuidList& identifiers,
@@ -94,9 +94,13 @@ VYRStatus VYRRmaPartEffectsExt::CreateGraphicMatFromValues(const VYRMappedMateri
             identifiers.Append(identifier);
         } else if (record >= CompleteRecords(values)) {
             recordMissing = true;
-        } else if (const auto created = CreateNewGraphicMat()) {
+        } else if (const auto created = FilledRegistry().CreateMappingForFeature()) {
+            // Registered once it has its values: the registry lists only materials that are complete.
             ApplyRecord(values, record, {created->effects, created->mapping});
-            identifiers.Append(created->identifier);
+            if (Register(*created))
+                identifiers.Append(created->identifier);
+            else
+                status = kFailed;
         } else {
             status = kFailed; // A later success must not hide that a material is lost.
         }
@@ -108,6 +112,10 @@ VYRIRmaPartEffectsPrivate& VYRRmaPartEffectsExt::FilledRegistry() const {
     VYRIRmaPartEffectsPrivate& registry = Registry();
     registry.InitTable();
     return registry;
+}
+
+bool VYRRmaPartEffectsExt::Register(const VYRMappedMaterial& created) {
+    return Succeeded(Registry().AddGraphicMat(created.mapping, created.identifier));
 }
 
 void VYRRmaPartEffectsExt::Purge(const MappedFeatures& features) {

@@ -24,6 +24,8 @@ private:
     /// The library registers both extensions of the bag together, so there always is one.
     VYRIRmaPartEffectsPrivate& Registry() const { return *QueryInterface<VYRIRmaPartEffectsPrivate>(); }
     VYRIRmaPartEffectsPrivate& FilledRegistry() const;
+    /// Registers a mapped material just created; false when it has no graphic material.
+    bool Register(const VYRMappedMaterial& created);
     /// Removes the mapping from its effects, from the registry and from the model.
     void Purge(const MappedFeatures& features);
 };

@@ -52,18 +52,21 @@ private:
             return nullptr;
         effects->CopyFrom(m_source);
         for (const auto& [identifier, mapping] : m_mappings)
-            if (const auto copy = AddMapping(effects, identifier))
-                copy->SetTransformation(mapping->GetTransformation());
+            AddMapping(effects, identifier, mapping);
         return effects;
     }
 
-    VYRIRenderingMapping_var AddMapping(VYRIRenderingEffects* effects, const VYRUuid& identifier) {
+    /// A new mapping under the source's identifier, placed as `placedLike` when there is one, and then
+    /// registered once it stands there.
+    void AddMapping(VYRIRenderingEffects* effects, const VYRUuid& identifier,
+                    const VYRIRenderingMapping* placedLike = nullptr) {
         const auto mapping = m_registry->CreateMapping(effects);
-        if (mapping) {
-            mapping->SetUuid(identifier);
-            m_registry->AddGraphicMat(mapping, identifier);
-        }
-        return mapping;
+        if (!mapping)
+            return;
+        mapping->SetUuid(identifier);
+        if (placedLike)
+            mapping->SetTransformation(placedLike->GetTransformation());
+        m_registry->AddGraphicMat(mapping, identifier);
     }
 
     VYRIRenderingEffects* m_source;

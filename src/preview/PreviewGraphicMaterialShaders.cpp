@@ -16,7 +16,8 @@ const char* Verdict(VYRStatus status) { return Succeeded(status) ? "OK" : "KO"; 
 
 const char* NameOf(Type type) {
     constexpr const char* kNames[] = {"unknown", "float", "color", "matrix", "string", "float2", "float3"};
-    return kNames[static_cast<int>(type)];
+    const auto index = static_cast<std::size_t>(type);
+    return index < std::size(kNames) ? kNames[index] : kNames[0];
 }
 
 bool IsEffectFile(const VYRUnicodeString& fileName) {
@@ -139,21 +140,29 @@ bool Extension::GenerateFromFile(const VYRUnicodeString& fileName) {
     return m_graphicMaterial->GenerateShader();
 }
 
+/// A value that has not the layout of its type name is not copied.
 void Extension::CopyParameter(const VYRIRshParameter& parameter) {
     const int index = m_graphicMaterial->getParameter(parameter.GetName());
+    if (index < 0)
+        return;
     const Type generated = m_graphicMaterial->getParameterType(index);
     const VYRString type = parameter.GetType();
     const VYRRshValue value = parameter.GetValue();
-    if (generated == Type::Float && type == kScalarType) {
-        m_graphicMaterial->setParameterFloat(index, std::get<float>(value));
-    } else if (generated == Type::Float && type == kIntegerType) {
-        m_graphicMaterial->setParameterFloat(index, static_cast<float>(std::get<int>(value)));
-    } else if (generated == Type::Float && type == kBooleanType) {
-        m_graphicMaterial->setParameterFloat(index, std::get<std::uint8_t>(value) == 1 ? 1.0f : 0.0f);
-    } else if (generated == Type::Color && type == kColorType) {
-        m_graphicMaterial->setParameterColor(index, std::get<VYRFloat4>(value));
-    } else if (generated == Type::String && type == kTextureType) {
-        const auto document = VYRQuery<VYRIPLMDmtDocument>(std::get<VYRBaseUnknown_var>(value));
+    if (const auto* scalar = std::get_if<float>(&value);
+        scalar && generated == Type::Float && type == kScalarType) {
+        m_graphicMaterial->setParameterFloat(index, *scalar);
+    } else if (const auto* integer = std::get_if<int>(&value);
+               integer && generated == Type::Float && type == kIntegerType) {
+        m_graphicMaterial->setParameterFloat(index, static_cast<float>(*integer));
+    } else if (const auto* flag = std::get_if<std::uint8_t>(&value);
+               flag && generated == Type::Float && type == kBooleanType) {
+        m_graphicMaterial->setParameterFloat(index, *flag == 1 ? 1.0f : 0.0f);
+    } else if (const auto* color = std::get_if<VYRFloat4>(&value);
+               color && generated == Type::Color && type == kColorType) {
+        m_graphicMaterial->setParameterColor(index, *color);
+    } else if (const auto* object = std::get_if<VYRBaseUnknown_var>(&value);
+               object && generated == Type::String && type == kTextureType) {
+        const auto document = VYRQuery<VYRIPLMDmtDocument>(*object);
         if (VYRUnicodeString path; Succeeded(VYRRbaImageServices::GetProjectionPath(document, path)))
             m_graphicMaterial->setParameterString(index, path);
         else

@@ -1,5 +1,7 @@
 #include "preview/ThumbnailDialog.h"
 
+#include "common/Materials.h"
+
 #include <limits>
 
 namespace {
@@ -7,6 +9,10 @@ namespace {
 /// A thumbnail is drawn this many times as wide and high, and scaled down.
 constexpr int kOversampling = 4;
 constexpr double kViewAngle = 9.09;
+/// A window without buttons; the frame and the viewer fill what holds them.
+constexpr unsigned kDialogStyle = 0x104000, kFillStyle = 0xc0000;
+/// The frame's widgets side by side.
+constexpr int kSideBySide = 1;
 
 VYRVisInfiniteEnvironment Studio() {
     return {.name = "ThumbnailEnvIBL",
@@ -28,9 +34,12 @@ VYRVisInfiniteEnvironment Studio() {
 } // namespace
 
 VYRRmaThumbnailDialog::VYRRmaThumbnailDialog()
-    : VYRCommand(nullptr, "VYRRmaThumbnailDialogCore"),
-      m_viewer(new VYRNavigation3DViewer(this, "viewer", {650, 400})) {
+    : VYRDlgDialog(nullptr, "VYRRmaThumbnailDialogCore", kDialogStyle),
+      m_previewFrame(new VYRDlgFrame(this, "previewFrame", kFillStyle)),
+      m_viewer(new VYRNavigation3DViewer(m_previewFrame, "viewer", {650, 400})) {
     m_viewer->SetInfiniteEnvironment(Studio());
+    m_previewFrame->AttachOnFourSides(m_viewer);
+    m_previewFrame->SetDefaultOrientation(kSideBySide);
 }
 
 void VYRRmaThumbnailDialog::Attach(VYRDisplayMode mode, const VYRUnicodeString& path) {
@@ -46,8 +55,10 @@ void VYRRmaThumbnailDialog::Attach(VYRDisplayMode mode, const VYRUnicodeString& 
 void VYRRmaThumbnailDialog::SetMaterial(VYRIMaterialReference* material) {
     if (!m_preview)
         return;
-    m_preview->Show(material);
+    VYRIPreviewSupport* preview = m_preview->Support();
+    preview->SetMaterial(material);
     kThumbnailTrace.Info("VYRIPreviewSupport updated");
+    DispatchOn(preview, VYRModify(preview->GetImpl()));
     kThumbnailTrace.Info("VYRRmaRenderingPreview notified { type = VYRModify }");
 }
 

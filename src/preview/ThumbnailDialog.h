@@ -1,13 +1,14 @@
 #pragma once
 
 #include "host/widgets/Viewer.h"
+#include "host/widgets/dialog/Frames.h"
 #include "preview/AttachedPreview.h"
 
 inline constexpr QENSysTrace kThumbnailTrace("VYRRmaUIThumbnail");
 
-/// A viewer that is never on screen, with a fixed studio and camera, in which thumbnails are drawn.
-class VYRRmaThumbnailDialog : public VYRCommand {
-    RMA_CLASS(VYRRmaThumbnailDialog, VYRCommand)
+/// A dialog that is never shown, whose viewer draws thumbnails off screen in a fixed studio and camera.
+class VYRRmaThumbnailDialog : public VYRDlgDialog {
+    RMA_CLASS(VYRRmaThumbnailDialog, VYRDlgDialog)
     VYRRmaThumbnailDialog();
 
     /// Each shows the material on a new preview, which knows nothing of the last one's geometry or look.
@@ -21,6 +22,7 @@ class VYRRmaThumbnailDialog : public VYRCommand {
 private:
     void Attach(VYRDisplayMode mode, const VYRUnicodeString& path);
 
+    VYRDlgFrame* m_previewFrame;
     VYRNavigation3DViewer* m_viewer;
     std::optional<AttachedPreview> m_preview;
 };

@@ -2,7 +2,10 @@
 
 #include "preview/ThumbnailDialog.h"
 
-VYRRmaThumbnailServices::VYRRmaThumbnailServices() { m_dialog.Reset(new VYRRmaThumbnailDialog); }
+VYRRmaThumbnailServices::VYRRmaThumbnailServices() {
+    m_dialog.Reset(new VYRRmaThumbnailDialog);
+    m_dialog->SetVisibility(kDlgHide);
+}
 
 VYRRmaThumbnailServices::~VYRRmaThumbnailServices() = default;
 

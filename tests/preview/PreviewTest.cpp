@@ -322,6 +322,14 @@ TEST_F(PreviewTest, EachThumbnailShowsItsOwnGeometryAndMaterial) {
     const Sample core = CreateSample("Core", {.core = true}), covering = CreateSample("Covering");
     const QImage first = Thumbnail(covering);
     EXPECT_EQ(first.size(), QSize(64, 48));
+    EXPECT_TRUE(Lookup("VYRRmaThumbnailDialogCore/previewFrame/viewer"));
+    EXPECT_FALSE(IsShown("VYRRmaThumbnailDialogCore")) << "drawn off screen";
+    const std::string traces =
+        TracesOf("VYRRmaUIThumbnail,VYRRmaVisuRenderingPreview", [&] { Thumbnail(core); });
+    const size_t told = traces.find("Notification intercepted { name = VYRModify");
+    ASSERT_NE(told, std::string::npos);
+    EXPECT_LT(traces.find("VYRIPreviewSupport updated"), told)
+        << "the preview is told once it has its material";
     EXPECT_GT(Changed(first, Thumbnail(core)), 50);
     EXPECT_EQ(Hue(MiddleOf(Thumbnail(SampleNamed("Red")))), 'r');
     EXPECT_EQ(Thumbnail(covering), first);
