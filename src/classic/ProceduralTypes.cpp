@@ -1,5 +1,7 @@
 #include "classic/ProceduralTypes.h"
 
+#include "host/widgets/dialog/RenderingControls.h"
+
 namespace {
 
 using enum VYRMaterialType;
@@ -27,7 +29,7 @@ constexpr TextureTypeSpec kSpecs[] = {
      .rampWord = "Marble",
      .cursorFlags = {kFree, kFree, kFree, kFree, kFixed},
      .cursorCount = 5,
-     .rampMode = 0,
+     .rampMode = kRampBlended,
      .normalisesCursors = true,
      .rows = kNoiseRows},
     {.type = Vein,
@@ -35,7 +37,7 @@ constexpr TextureTypeSpec kSpecs[] = {
      .rampWord = "Vein",
      .cursorFlags = {kFree, kVein, kVein, kVein, kVein},
      .cursorCount = 5,
-     .rampMode = 0,
+     .rampMode = kRampBlended,
      .normalisesCursors = true,
      .rows = kVeinRows},
     {.type = AlternateVein,
@@ -43,14 +45,14 @@ constexpr TextureTypeSpec kSpecs[] = {
      .rampWord = "Vein",
      .cursorFlags = {kFree, kVein, kVein, kVein, kVein},
      .cursorCount = 5,
-     .rampMode = 1,
+     .rampMode = kRampStepped,
      .rows = kVeinRows},
     {.type = Rock,
      .subFrame = "rockFrm",
      .rampWord = "Rock",
      .cursorFlags = {kFree, kFree, kFree, kFixed, kFixed},
      .cursorCount = 2,
-     .rampMode = 1,
+     .rampMode = kRampStepped,
      .wideTurbulence = true,
      .rampSpacers = true,
      .rows = kNoiseRows},
@@ -59,7 +61,7 @@ constexpr TextureTypeSpec kSpecs[] = {
      .rampWord = "ChessBoard",
      .cursorFlags = {kFree, kSquare, kSquare, kSquare, kFree},
      .cursorCount = 5,
-     .rampMode = 1,
+     .rampMode = kRampStepped,
      .spreadColumns = true,
      .rows = kChessboardRows},
 };

@@ -6,7 +6,7 @@ namespace {
 
 using Frame = VYRRmaRenderingLightingFrame;
 
-constexpr unsigned kColorEditorStyle = 0x200, kLockDialogStyle = 0x40E01;
+constexpr unsigned kColorEditorStyle = kDlgModal, kLockDialogStyle = 0x40E01;
 
 /// The stems of the colour callbacks' names, by role.
 constexpr std::array<const char*, kColorRoles.size()> kStems = {"Ambient", "Diffuse", "Specular",

@@ -50,7 +50,8 @@ void Frame::ReflectivityButtonPreviewUpdate(VYRUnicodeString name) {
         return;
     }
     const VYRPixelImage_var image =
-        VYRRbaImageServices::FindImageInPaths(1, m_material->GetReflectionImageName(), name, nullptr) == 0
+        VYRRbaImageServices::FindImageInPaths(1, m_material->GetReflectionImageName(), name, nullptr) ==
+                VYRRbaImageServices::kImageFound
             ? VYRRbaImageServices::CreatePixelImageFromFullPath(name, {})
             : nullptr;
     const VYRPixelImage_var thumbnail =
