@@ -52,6 +52,10 @@ private:
     void BuildRockFrm();
     void BuildChessboardFrm();
     void BuildTypeFrame(VYRMaterialType type);
+    void BuildRamp(const TextureTypeSpec& spec);
+    void BuildTypeRows(const TextureTypeSpec& spec);
+    void AddNoiseSliderRow(int row, int index);
+    void AddPatternSpinnerRow(int row, int index);
     /// Spreads the material's cursor positions from 0 to 1, with notification.
     void CheckVeinCursorCoefs();
     static const std::array<Callback, kNoiseSliderCount> kNoiseCallbacks;

@@ -63,13 +63,16 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildChessboardFrm() {
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(VYRMaterialType type) {
-    const TextureTypeSpec* found = TextureTypeSpecOf(type);
-    if (!found)
+    const TextureTypeSpec* spec = TextureTypeSpecOf(type);
+    if (!spec)
         return;
-    const TextureTypeSpec& spec = *found;
-    if (spec.normalisesCursors)
+    if (spec->normalisesCursors)
         CheckVeinCursorCoefs();
+    BuildRamp(*spec);
+    BuildTypeRows(*spec);
+}
 
+void VYRRmaRenderingProceduralMaterialFrame::BuildRamp(const TextureTypeSpec& spec) {
     // The ramp shows the cursors as the material has them now, which may differ from those saved.
     const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material);
     const ProceduralRecord current = texture ? ProceduralRecord::Of(*texture) : m_saved;
@@ -80,17 +83,18 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(VYRMaterialType type
                                  spec.cursorFlags, cursors, spec.cursorCount, spec.rampMode);
     m_rampSubscription = AddCallback(m_ramp, VYRRbaColorRampNotification::ClassName(),
                                      {this, &Self::ColorChooserEventModifiedCB});
+    if (!spec.rampSpacers)
+        return;
+    // They stay for the life of the frame, beside the ramps of later types too.
+    auto* wide = new VYRDlgLabel(m_colorChooserFrame, kRampSpacer);
+    m_colorChooserFrame->SetHorizontalAttachment(1, kDlgTabStart, {m_ramp});
+    m_colorChooserFrame->SetHorizontalAttachment(2, kDlgTabStart, {wide});
+    for (int i = 0; i < kRampSpacerCount; ++i)
+        m_colorChooserFrame->SetHorizontalAttachment(3 + i, kDlgTabStart,
+                                                     {new VYRDlgLabel(m_colorChooserFrame, kRowSpacer)});
+}
 
-    if (spec.rampSpacers) {
-        // They stay for the life of the frame, beside the ramps of later types too.
-        auto* wide = new VYRDlgLabel(m_colorChooserFrame, kRampSpacer);
-        m_colorChooserFrame->SetHorizontalAttachment(1, kDlgTabStart, {m_ramp});
-        m_colorChooserFrame->SetHorizontalAttachment(2, kDlgTabStart, {wide});
-        for (int i = 0; i < kRampSpacerCount; ++i)
-            m_colorChooserFrame->SetHorizontalAttachment(3 + i, kDlgTabStart,
-                                                         {new VYRDlgLabel(m_colorChooserFrame, kRowSpacer)});
-    }
-
+void VYRRmaRenderingProceduralMaterialFrame::BuildTypeRows(const TextureTypeSpec& spec) {
     m_typeSubFrame = new VYRDlgFrame(m_noiseFrame, spec.subFrame, kStyleSubFrame);
     for (int row = 0; row < std::ssize(spec.rows); ++row) {
         const TypeRow& entry = spec.rows[row];
@@ -102,35 +106,8 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(VYRMaterialType type
             AddAnalyseNotificationCB(m_turbulenceCheck, VYRDlgCheckButton::GetChkBModifyNotification(),
                                      {this, &Self::TurbulenceModifyCB});
             break;
-        case TypeRow::Kind::Slider: {
-            const NoiseSliderRow& slider = kNoiseSliders[entry.index];
-            (new VYRDlgLabel(m_typeSubFrame, slider.label))->SetGridConstraints(row, 0, 1, 1, kLabelCell);
-            auto* widget = NewValueSlider(m_typeSubFrame, slider.name);
-            widget->SetMinMaxStep(slider.minimum, slider.maximum, slider.step);
-            if (slider.format)
-                widget->SetFormat(slider.format);
-            else
-                widget->SetPrecision(slider.precision);
-            widget->SetGridConstraints(row, 1, 1, 1, kValueCell);
-            for (const VYREvent event :
-                 {VYRRbaScalarSlider::GetModifyNotification(), VYRRbaScalarSlider::GetDragNotification()})
-                AddAnalyseNotificationCB(widget, event, {this, kNoiseCallbacks[entry.index]});
-            m_noiseSliders[entry.index] = widget;
-            break;
-        }
-        case TypeRow::Kind::Spinner: {
-            const PatternSpinnerRow& spinner = kPatternSpinners[entry.index];
-            (new VYRDlgLabel(m_typeSubFrame, spinner.label))->SetGridConstraints(row, 0, 1, 1, kLabelCell);
-            auto* widget = new VYRDlgSpinner(m_typeSubFrame, spinner.name, kStyleNumber);
-            widget->SetMinMaxStep(spinner.minimum, spinner.maximum, spinner.step, 1);
-            widget->SetPrecision(kSpinnerPrecision);
-            widget->SetVisibleTextWidth(kSpinnerTextWidth);
-            widget->SetGridConstraints(row, 1, 1, 1, kValueCell);
-            AddAnalyseNotificationCB(widget, VYRDlgSpinner::GetSpinnerModifyNotification(),
-                                     {this, kPatternCallbacks[entry.index]});
-            m_patternSpinners[entry.index] = widget;
-            break;
-        }
+        case TypeRow::Kind::Slider: AddNoiseSliderRow(row, entry.index); break;
+        case TypeRow::Kind::Spinner: AddPatternSpinnerRow(row, entry.index); break;
         case TypeRow::Kind::Spacer:
             (new VYRDlgLabel(m_typeSubFrame, kRowSpacer))->SetGridConstraints(row, 0, 1, 1, kLabelCell);
             break;
@@ -141,6 +118,35 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(VYRMaterialType type
         for (int column = 0; column < 4; ++column)
             m_typeSubFrame->SetGridColumnResizable(column);
     }
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::AddNoiseSliderRow(int row, int index) {
+    const NoiseSliderRow& slider = kNoiseSliders[index];
+    (new VYRDlgLabel(m_typeSubFrame, slider.label))->SetGridConstraints(row, 0, 1, 1, kLabelCell);
+    auto* widget = NewValueSlider(m_typeSubFrame, slider.name);
+    widget->SetMinMaxStep(slider.minimum, slider.maximum, slider.step);
+    if (slider.format)
+        widget->SetFormat(slider.format);
+    else
+        widget->SetPrecision(slider.precision);
+    widget->SetGridConstraints(row, 1, 1, 1, kValueCell);
+    for (const VYREvent event :
+         {VYRRbaScalarSlider::GetModifyNotification(), VYRRbaScalarSlider::GetDragNotification()})
+        AddAnalyseNotificationCB(widget, event, {this, kNoiseCallbacks[index]});
+    m_noiseSliders[index] = widget;
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::AddPatternSpinnerRow(int row, int index) {
+    const PatternSpinnerRow& spinner = kPatternSpinners[index];
+    (new VYRDlgLabel(m_typeSubFrame, spinner.label))->SetGridConstraints(row, 0, 1, 1, kLabelCell);
+    auto* widget = new VYRDlgSpinner(m_typeSubFrame, spinner.name, kStyleNumber);
+    widget->SetMinMaxStep(spinner.minimum, spinner.maximum, spinner.step, 1);
+    widget->SetPrecision(kSpinnerPrecision);
+    widget->SetVisibleTextWidth(kSpinnerTextWidth);
+    widget->SetGridConstraints(row, 1, 1, 1, kValueCell);
+    AddAnalyseNotificationCB(widget, VYRDlgSpinner::GetSpinnerModifyNotification(),
+                             {this, kPatternCallbacks[index]});
+    m_patternSpinners[index] = widget;
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::CheckVeinCursorCoefs() {
