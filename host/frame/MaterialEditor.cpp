@@ -80,9 +80,9 @@ private:
     }
 
     QWidget* Buttons(QWidget* parent) {
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, parent);
-        buttons->button(QDialogButtonBox::Ok)->setObjectName("OK");
-        buttons->button(QDialogButtonBox::Cancel)->setObjectName("Cancel");
+        auto* buttons = new QDialogButtonBox(parent);
+        AddStandardButton(buttons, QDialogButtonBox::Ok)->setObjectName("OK");
+        AddStandardButton(buttons, QDialogButtonBox::Cancel)->setObjectName("Cancel");
         for (QAbstractButton* button : buttons->buttons())
             button->setIcon({});
         QObject::connect(buttons, &QDialogButtonBox::accepted, [this] { Emit(Accept); });

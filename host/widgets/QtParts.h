@@ -3,6 +3,7 @@
 #include "host/imaging/PixelImage.h"
 
 #include <QColor>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QLineEdit>
 
@@ -22,6 +23,10 @@ QString PlainTooltip(const VYRUnicodeString& text);
 /// One of the host's icons, read once; a null icon when there is none of that name.
 QIcon IconNamed(const VYRString& name);
 
+/// Adds one of Qt's standard buttons to the box, with its usual text, icon and role; the box owns it.
+/// `QDialogButtonBox::button` does not find it, but the box's signals come from it.
+QPushButton* AddStandardButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton kind);
+
 /// A field for one finite number. It takes a point or a comma in any locale, and puts its value back
 /// when the user enters anything else.
 class NumberEdit : public QLineEdit {
@@ -33,6 +38,8 @@ public:
     double Value() const { return m_value; }
     /// Shows 0 for what is not finite.
     void SetValue(double value);
+    /// The same, in that text.
+    void SetValue(double value, const QString& text);
     /// The field is at least as wide as this many characters, and shows as many digits as fit.
     void SetCharacterWidth(int characters);
     QSize sizeHint() const override;
