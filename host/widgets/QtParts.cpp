@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QStyle>
@@ -24,6 +25,23 @@ std::map<std::pair<QString, int>, ButtonLook>* g_buttonLooks = nullptr;
 } // namespace
 
 QPixmap ToQt(const VYRPixelImage* image) { return image ? QPixmap::fromImage(image->Native()) : QPixmap(); }
+
+QPixmap SwatchPixmap(QColor color, QSize size, bool isFramed) {
+    const QString key = QString("swatch %1 %2 %3 %4")
+                            .arg(color.name(QColor::HexArgb))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(isFramed);
+    QPixmap swatch;
+    if (!QPixmapCache::find(key, &swatch)) {
+        swatch = QPixmap(size);
+        swatch.fill(color);
+        if (isFramed)
+            QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+        QPixmapCache::insert(key, swatch);
+    }
+    return swatch;
+}
 
 QString PlainTooltip(const VYRUnicodeString& text) {
     const QString plain = ToQt(text);

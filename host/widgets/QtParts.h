@@ -16,6 +16,10 @@ inline QSize ToQt(VYRSize size) { return {size.width, size.height}; }
 inline QColor ToQt(VYRRgba color) { return {color.r, color.g, color.b, color.a}; }
 /// A null pixmap for null.
 QPixmap ToQt(const VYRPixelImage* image);
+/// A swatch of that colour, framed when `isFramed`. The same colour and size give the same pixmap: Qt
+/// keeps in its pixmap cache each pixmap that an icon has drawn, so that a new one at every edition would
+/// pile up there.
+QPixmap SwatchPixmap(QColor color, QSize size, bool isFramed = true);
 
 /// A tooltip that shows the text as it is, though a file name may look like markup.
 QString PlainTooltip(const VYRUnicodeString& text);

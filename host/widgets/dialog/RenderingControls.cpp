@@ -63,11 +63,8 @@ void VYRRbaButton::ShowTitle(const VYRUnicodeString& title) {
 
 void VYRRbaButton::SetBackgroundColor(float r, float g, float b) {
     auto* button = NativeAs<QToolButton>();
-    QPixmap swatch(button->iconSize());
-    swatch.fill(ToQColor({Unit(r), Unit(g), Unit(b)}));
-    QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     m_rep = nullptr;
-    button->setIcon(swatch);
+    button->setIcon(SwatchPixmap(ToQColor({Unit(r), Unit(g), Unit(b)}), button->iconSize()));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
@@ -476,10 +473,7 @@ void VYRRbaColorSlider::Take(std::array<float, 3> color, VYREvent notification) 
 
 void VYRRbaColorSlider::Show() {
     auto* parts = NativeAs<SwatchAndSlider>();
-    QPixmap swatch(parts->swatch->iconSize());
-    swatch.fill(ToQColor(m_color));
-    QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
-    parts->swatch->setIcon(swatch);
+    parts->swatch->setIcon(SwatchPixmap(ToQColor(m_color), parts->swatch->iconSize()));
     const QSignalBlocker silence(parts->slider);
     const float brightness = Brightness(m_color);
     if (!parts->slider->isSliderDown())
