@@ -3,6 +3,7 @@
 #include "host/imaging/PixelImage.h"
 
 #include <QColor>
+#include <QDialogButtonBox>
 #include <QIcon>
 #include <QLineEdit>
 
@@ -15,12 +16,20 @@ inline QSize ToQt(VYRSize size) { return {size.width, size.height}; }
 inline QColor ToQt(VYRRgba color) { return {color.r, color.g, color.b, color.a}; }
 /// A null pixmap for null.
 QPixmap ToQt(const VYRPixelImage* image);
+/// A swatch of that colour, framed when `isFramed`. The same colour and size give the same pixmap: Qt
+/// keeps in its pixmap cache each pixmap that an icon has drawn, so that a new one at every edition would
+/// pile up there.
+QPixmap SwatchPixmap(QColor color, QSize size, bool isFramed = true);
 
 /// A tooltip that shows the text as it is, though a file name may look like markup.
 QString PlainTooltip(const VYRUnicodeString& text);
 
 /// One of the host's icons, read once; a null icon when there is none of that name.
 QIcon IconNamed(const VYRString& name);
+
+/// Adds one of Qt's standard buttons to the box, with its usual text, icon and role; the box owns it.
+/// `QDialogButtonBox::button` does not find it, but the box's signals come from it.
+QPushButton* AddStandardButton(QDialogButtonBox* box, QDialogButtonBox::StandardButton kind);
 
 /// A field for one finite number. It takes a point or a comma in any locale, and puts its value back
 /// when the user enters anything else.
@@ -33,6 +42,8 @@ public:
     double Value() const { return m_value; }
     /// Shows 0 for what is not finite.
     void SetValue(double value);
+    /// The same, in that text.
+    void SetValue(double value, const QString& text);
     /// The field is at least as wide as this many characters, and shows as many digits as fit.
     void SetCharacterWidth(int characters);
     QSize sizeHint() const override;

@@ -19,7 +19,9 @@ VYRWidget::VYRWidget(VYRCommand* father, VYRString name, QWidget* native)
 }
 
 VYRWidget::~VYRWidget() {
-    m_native->hide();
+    // Hiding walks the whole subtree; what a hidden father holds is already off the screen.
+    if (m_native->isVisible())
+        m_native->hide();
     DestroyChildren();
     // What still stands in this widget belongs to another father, so Qt must not delete it.
     for (const VYRWeak<VYRWidget>& widget : m_placed)

@@ -499,11 +499,22 @@ TEST_F(DialogTest, DialogButtonsAndCloseControlNotifyAndCloseNothing) {
     EXPECT_EQ(heard.counts["DiaOK"], 0) << "Enter belongs to the field";
     QTest::keyClick(Find("TestDialog"), Qt::Key_Return);
     Click("TestDialog/Cancel");
+    QTest::keyClick(Find("TestDialog"), Qt::Key_Escape);
     Close("TestDialog");
     Settle();
     EXPECT_EQ(heard.counts, (std::map<std::string, int>{
-                                {"DiaCANCEL", 1}, {"DiaOK", 1}, {"SpinnerModify", 1}, {"WindClose", 1}}));
+                                {"DiaCANCEL", 2}, {"DiaOK", 1}, {"SpinnerModify", 1}, {"WindClose", 1}}));
     EXPECT_TRUE(m_dialog && IsShown("TestDialog"));
+}
+
+TEST_F(DialogTest, ComboWidensForALineAddedOnceItIsShown) {
+    auto* combo = new VYRDlgCombo(m_dialog, "combo");
+    combo->SetLine("Wood");
+    Show();
+    const int narrow = Find("combo")->sizeHint().width();
+    combo->SetLine("Marble with a long name of many words");
+    Settle();
+    EXPECT_GT(Find("combo")->sizeHint().width(), narrow + 100);
 }
 
 namespace {

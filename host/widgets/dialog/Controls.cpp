@@ -102,15 +102,25 @@ void VYRDlgIconBox::Show() {
 
 // VYRDlgCombo
 
+namespace {
+
+/// A combo is as wide as its lines. Qt measures them when it first shows the combo; only a change after
+/// that needs the combo to follow its lines, which builds the list that it pops up.
+void FollowLines(QComboBox* combo) {
+    if (combo->testAttribute(Qt::WA_WState_Polished))
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+}
+
+} // namespace
+
 VYRDlgCombo::VYRDlgCombo(VYRCommand* father, const VYRString& name, unsigned style)
     : VYRDialog(father, name, style, new QComboBox) {
-    auto* combo = NativeAs<QComboBox>();
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    QObject::connect(combo, &QComboBox::activated, [this] { Emit(ComboSelect); });
+    QObject::connect(NativeAs<QComboBox>(), &QComboBox::activated, [this] { Emit(ComboSelect); });
 }
 
 void VYRDlgCombo::SetLine(const VYRUnicodeString& text, int position, unsigned) {
     auto* combo = NativeAs<QComboBox>();
+    FollowLines(combo);
     const QSignalBlocker silence(combo);
     const int selected = combo->currentIndex();
     combo->insertItem(position < 0 || position > combo->count() ? combo->count() : position, ToQt(text));

@@ -638,6 +638,12 @@ constexpr StandardButton kStandardButtons[] = {
     {kDlgCancelButton, QDialogButtonBox::Cancel, "Cancel", VYRDlgDialog::DiaCANCEL},
 };
 
+/// Null when the box has no such button.
+QPushButton* ButtonOf(const QDialogButtonBox* box, unsigned bit) {
+    const auto standard = std::ranges::find(kStandardButtons, bit, &StandardButton::bit);
+    return box->findChild<QPushButton*>(standard->name, Qt::FindDirectChildrenOnly);
+}
+
 QWidget* DialogArea(Window* window) {
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(0, 0, 0, 0);
@@ -657,7 +663,7 @@ VYRDlgDialog::VYRDlgDialog(VYRCommand* father, const VYRString& name, unsigned s
     auto* buttons = m_buttons = new QDialogButtonBox(Native());
     for (const StandardButton& standard : kStandardButtons)
         if (style & standard.bit) {
-            QPushButton* button = buttons->addButton(standard.button);
+            QPushButton* button = AddStandardButton(buttons, standard.button);
             button->setObjectName(standard.name);
             button->setAutoDefault(false);
             const VYREvent notification = standard.notification;
@@ -677,7 +683,7 @@ VYRDlgDialog::VYRDlgDialog(VYRCommand* father, const VYRString& name, unsigned s
                 push->click();
     };
     keys->onEscape = [this, buttons] {
-        if (QPushButton* cancel = buttons->button(QDialogButtonBox::Cancel)) {
+        if (QPushButton* cancel = ButtonOf(buttons, kDlgCancelButton)) {
             cancel->click();
         } else {
             DropTypedText(Native());
@@ -688,6 +694,6 @@ VYRDlgDialog::VYRDlgDialog(VYRCommand* father, const VYRString& name, unsigned s
 
 void VYRDlgDialog::SetDefaultButton(unsigned button) {
     for (const StandardButton& standard : kStandardButtons)
-        if (QPushButton* push = m_buttons->button(standard.button))
+        if (QPushButton* push = ButtonOf(m_buttons, standard.bit))
             push->setDefault(standard.bit == button);
 }

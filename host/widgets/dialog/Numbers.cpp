@@ -156,9 +156,7 @@ void NumberField::Take(double value) {
 
 void NumberField::Show() {
     const double shown = m_unit.ToShown(m_value);
-    m_edit->SetValue(shown);
-    m_edit->setText(VYRFormatNumber(shown, m_format));
-    m_edit->setCursorPosition(0);
+    m_edit->SetValue(shown, VYRFormatNumber(shown, m_format));
     m_up->setEnabled(m_value < m_maximum);
     m_down->setEnabled(m_value > m_minimum);
 }

@@ -12,9 +12,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QToolButton>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -64,11 +66,8 @@ void VYRRbaButton::ShowTitle(const VYRUnicodeString& title) {
 
 void VYRRbaButton::SetBackgroundColor(float r, float g, float b) {
     auto* button = NativeAs<QToolButton>();
-    QPixmap swatch(button->iconSize());
-    swatch.fill(ToQColor({Unit(r), Unit(g), Unit(b)}));
-    QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
     m_rep = nullptr;
-    button->setIcon(swatch);
+    button->setIcon(SwatchPixmap(ToQColor({Unit(r), Unit(g), Unit(b)}), button->iconSize()));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
@@ -111,10 +110,46 @@ QHBoxLayout* PartsRow(QWidget* control) {
     return row;
 }
 
+/// A horizontal slider whose groove may show a gradient. A style sheet would draw one too, but each
+/// gives its slider a style of its own, parsed and polished anew, which costs a dialog with a dozen
+/// sliders more than the rest of its widgets.
+class GradientSlider : public QSlider {
+public:
+    explicit GradientSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+    void SetGradient(QColor from, QColor to) {
+        m_gradient = {from, to};
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!m_gradient)
+            return QSlider::paintEvent(event);
+        constexpr double kGrooveHeight = 6;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF groove(0.5, (height() - kGrooveHeight) / 2, width() - 1, kGrooveHeight);
+        QLinearGradient fill(groove.topLeft(), groove.topRight());
+        fill.setColorAt(0, m_gradient->first);
+        fill.setColorAt(1, m_gradient->second);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(groove, kGrooveHeight / 2, kGrooveHeight / 2);
+        option.subControls = QStyle::SC_SliderHandle;
+        style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    }
+
+private:
+    std::optional<std::pair<QColor, QColor>> m_gradient;
+};
+
 /// A slider beside a field that shows its value.
 class SliderAndField : public QWidget {
 public:
-    QSlider* slider = new QSlider(Qt::Horizontal, this);
+    GradientSlider* slider = new GradientSlider(this);
     NumberEdit* field = new NumberEdit(this);
 
     SliderAndField(int width, int height) {
@@ -190,13 +225,7 @@ void VYRRbaScalarSlider::SetSliderBackgroundGradient(float r1, float g1, float b
                                                      float b2, float, int) {
     const QColor from = ToQColor({Unit(r1), Unit(g1), Unit(b1)}),
                  to = ToQColor({Unit(r2), Unit(g2), Unit(b2)});
-    NativeAs<SliderAndField>()->slider->setStyleSheet(
-        QString(
-            "QSlider::groove:horizontal { height: 6px; border: 1px solid palette(mid); border-radius: 3px;"
-            " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }"
-            "QSlider::handle:horizontal { width: 10px; margin: -5px 0; border-radius: 4px;"
-            " border: 1px solid palette(dark); background: palette(button); }")
-            .arg(from.name(), to.name()));
+    NativeAs<SliderAndField>()->slider->SetGradient(from, to);
 }
 
 void VYRRbaScalarSlider::Show() {
@@ -210,9 +239,7 @@ void VYRRbaScalarSlider::Show() {
     parts->slider->setPageStep(std::max(steps / 10, 1));
     parts->slider->setValue(span > 0 ? static_cast<int>(std::lround((m_value - m_minimum) / span * steps))
                                      : 0);
-    parts->field->SetValue(m_value);
-    parts->field->setText(VYRFormatNumber(m_value, m_format));
-    parts->field->setCursorPosition(0);
+    parts->field->SetValue(m_value, VYRFormatNumber(m_value, m_format));
 }
 
 // VYRRbaScalarWheel
@@ -354,9 +381,7 @@ double VYRRbaScalarWheel::Turned(double value, double steps) const {
 void VYRRbaScalarWheel::Show() {
     auto* parts = NativeAs<WheelAndField>();
     const double shown = VYRShownUnit{m_unit}.ToShown(m_value);
-    parts->field->SetValue(shown);
-    parts->field->setText(VYRFormatNumber(shown, m_format));
-    parts->field->setCursorPosition(0);
+    parts->field->SetValue(shown, VYRFormatNumber(shown, m_format));
 }
 
 // VYRRbaColorSlider
@@ -445,17 +470,12 @@ void VYRRbaColorSlider::Take(std::array<float, 3> color, VYREvent notification) 
 
 void VYRRbaColorSlider::Show() {
     auto* parts = NativeAs<SwatchAndSlider>();
-    QPixmap swatch(parts->swatch->iconSize());
-    swatch.fill(ToQColor(m_color));
-    QPainter(&swatch).drawRect(swatch.rect().adjusted(0, 0, -1, -1));
-    parts->swatch->setIcon(swatch);
+    parts->swatch->setIcon(SwatchPixmap(ToQColor(m_color), parts->swatch->iconSize()));
     const QSignalBlocker silence(parts->slider);
     const float brightness = Brightness(m_color);
     if (!parts->slider->isSliderDown())
         parts->slider->setValue(static_cast<int>(std::lround(brightness * 1000)));
-    parts->field->SetValue(brightness);
-    parts->field->setText(VYRFormatNumber(brightness, m_format));
-    parts->field->setCursorPosition(0);
+    parts->field->SetValue(brightness, VYRFormatNumber(brightness, m_format));
 }
 
 // VYRRbaImageDocSelector

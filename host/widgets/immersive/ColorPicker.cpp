@@ -21,9 +21,7 @@ public:
             return;
         const QSignalBlocker silence(m_dialog);
         m_dialog->setCurrentColor(color);
-        QPixmap swatch(m_revert->iconSize());
-        swatch.fill(reference);
-        m_revert->setIcon(swatch);
+        m_revert->setIcon(SwatchPixmap(reference, m_revert->iconSize(), false));
     }
 
 protected:
