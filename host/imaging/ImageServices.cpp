@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <map>
+#include <optional>
 #include <ranges>
 
 VYRRbaImageServices::PathParts VYRRbaImageServices::SplitPath(const VYRUnicodeString& path) {
@@ -32,8 +34,14 @@ std::optional<VYRPrtVisibilityNode> VYRRbaImageServices::GetSVGGroups(const VYRU
 }
 
 VYRStatus VYRRbaImageServices::RetrieveIconPath(const VYRString& iconName, VYRUnicodeString& path) {
-    const VYRString file = SplitPath(iconName).extension.empty() ? iconName + ".png" : iconName;
-    const auto found = VYRFindPath(file, VYRGetDataPath("icons"));
+    // The icons ship with the host and stay as they are, and editors ask for theirs at every opening.
+    static std::map<VYRString, std::optional<VYRUnicodeString>, std::less<>> known;
+    auto [entry, isNew] = known.try_emplace(iconName);
+    if (isNew) {
+        const VYRString file = SplitPath(iconName).extension.empty() ? iconName + ".png" : iconName;
+        entry->second = VYRFindPath(file, VYRGetDataPath("icons"));
+    }
+    const std::optional<VYRUnicodeString>& found = entry->second;
     if (!found)
         imaging::kTrace.Warning("No icon %s", iconName);
     path = found.value_or("");
