@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <numeric>
 #include <random>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -292,9 +293,16 @@ TEST_F(RandomEditionsTest, CancelGivesBackTheMaterialWhateverWasDone) {
 #endif
     const int first = std::stoi(VYRGetEnv("RMA_SEED").value_or("1"));
     const int count = std::stoi(VYRGetEnv("RMA_EDITIONS").value_or("60"));
-    for (int seed = first; seed < first + count && !HasFailure(); ++seed) {
+    std::vector<int> seeds(count);
+    std::iota(seeds.begin(), seeds.end(), first);
+    // An edition that once went wrong runs in every round: procedural values edited before a change of
+    // definition and back were lost by Cancel. (Seed 49, typed text entered after Cancel, is among the
+    // first sixty.)
+    if (!VYRGetEnv("RMA_SEED"))
+        seeds.push_back(47173);
+    for (auto seed = seeds.begin(); seed != seeds.end() && !HasFailure(); ++seed) {
         try {
-            RunEdition(seed);
+            RunEdition(*seed);
         } catch (const std::exception& error) {
             FAIL() << error.what() << '\n' << g_story;
         }

@@ -1,5 +1,7 @@
 #include "classic/EditionSnapshot.h"
 
+#include "common/Materials.h"
+
 EditionSnapshot::EditionSnapshot(const VYRIPlasticMaterial& material)
     : m_lighting(material), m_reflectionType(material.GetReflectionType()),
       m_reflectionWidth(material.GetReflectionWidth()), m_reflectionHeight(material.GetReflectionHeight()),
@@ -10,6 +12,8 @@ EditionSnapshot::EditionSnapshot(const VYRIPlasticMaterial& material)
         m_mappingType = rendering->GetMappingType();
         m_adaptiveCoefficient = rendering->GetAdaptiveCoefficient();
     }
+    if (const auto texture = VYRQuery<VYRI3DTextureMaterial>(&material))
+        m_procedural = ProceduralRecord::Of(*texture);
 }
 
 void EditionSnapshot::WriteBackLighting(VYRIPlasticMaterial& material) const {
@@ -34,5 +38,12 @@ void EditionSnapshot::WriteBackDefinition(VYRIPlasticMaterial& material) const {
     const auto rendering = VYRQuery<VYRIRenderingMaterial>(&material);
     if (rendering && m_adaptiveCoefficient && rendering->GetAdaptiveCoefficient() != *m_adaptiveCoefficient)
         rendering->SetAdaptiveCoefficient(*m_adaptiveCoefficient);
+    if (const auto texture = VYRQuery<VYRI3DTextureMaterial>(&material);
+        texture && m_procedural && ProceduralRecord::Of(*texture) != *m_procedural) {
+        m_procedural->WriteBack(*texture);
+        // Written silently, the values are shown once for all.
+        VYRBaseUnknown* object = material.GetImpl();
+        DispatchOn(object, VYRModifyAttribut(object));
+    }
     m_shaderFile.WriteBack(material);
 }

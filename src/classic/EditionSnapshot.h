@@ -1,5 +1,6 @@
 #pragma once
 
+#include "classic/ProceduralValues.h"
 #include "classic/SavedShaderFile.h"
 #include "common/SavedValues.h"
 
@@ -15,8 +16,8 @@ public:
     /// The lighting, the reflection and the mapping type, with notification, in the order in which the
     /// views expect them.
     void WriteBackLighting(VYRIPlasticMaterial& material) const;
-    /// Then the type, the texture image, the texture scales, the adaptive coefficient and the shader file
-    /// with its parameters, each only where it differs.
+    /// Then the type, the texture image, the texture scales, the adaptive coefficient, the procedural
+    /// values and the shader file with its parameters, each only where it differs.
     void WriteBackDefinition(VYRIPlasticMaterial& material) const;
 
 private:
@@ -30,5 +31,7 @@ private:
     VYRIPLMDmtDocument_var m_textureImage;
     double m_scaleU, m_scaleV;
     std::optional<int> m_adaptiveCoefficient;
+    /// A procedural frame made again after a change of definition saves the values that it finds then.
+    std::optional<ProceduralRecord> m_procedural;
     SavedShaderFile m_shaderFile;
 };

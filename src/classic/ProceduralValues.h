@@ -58,6 +58,7 @@ inline std::optional<double> NormalisedPosition(int cursor, double position) {
 struct ProceduralRecord {
     struct Cursor {
         double r = 0, g = 0, b = 0, position = 0;
+        bool operator==(const Cursor&) const = default;
     };
     std::array<Cursor, VYRI3DTextureMaterial::kCursorCount> cursors;
     bool turbulence = false, auxiliaryFlag = false;
@@ -66,6 +67,8 @@ struct ProceduralRecord {
     VYRExtent tile, mortar;
     double decal = 0;
     VYRMathVector scaling, translation, rotation;
+
+    bool operator==(const ProceduralRecord&) const = default;
 
     static ProceduralRecord Of(const VYRI3DTextureMaterial& material);
     /// Writes every value without notification. What is not a finite number is not written.
