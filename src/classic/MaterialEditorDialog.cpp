@@ -1,5 +1,6 @@
 #include "classic/MaterialEditorDialog.h"
 
+#include "classic/FrameStyles.h"
 #include "classic/RenderingBasicMaterialFrame.h"
 #include "classic/RenderingCustomMaterialFrame.h"
 #include "classic/RenderingProceduralMaterialFrame.h"
@@ -8,8 +9,6 @@
 namespace {
 
 using Editor = VYRRmaMaterialEditorDialog;
-
-constexpr unsigned kEditorFrameStyle = 0xc0000;
 
 /// Every frame that this class builds, in any edition, has a name of its own.
 int g_frameCounter = 0;
@@ -57,17 +56,17 @@ VYRDlgFrame* Editor::BuildDialog(VYRDialog* father) {
     const VYRMaterialType type = material->GetMaterialType();
     ForgetFrames();
     if (type <= VYRMaterialType::Textured) {
-        auto* frame = new VYRRmaRenderingBasicMaterialFrame(father, name, material, kEditorFrameStyle);
+        auto* frame = new VYRRmaRenderingBasicMaterialFrame(father, name, material, kStyleFill);
         m_basicFrame = frame;
         return frame;
     }
     if (type <= VYRMaterialType::Chessboard) {
-        auto* frame = new VYRRmaRenderingProceduralMaterialFrame(father, material, static_cast<int>(type),
-                                                                 kEditorFrameStyle);
+        auto* frame =
+            new VYRRmaRenderingProceduralMaterialFrame(father, material, static_cast<int>(type), kStyleFill);
         m_proceduralFrame = frame;
         return frame;
     }
-    auto* frame = new VYRRmaRenderingCustomMaterialFrame(father, name, material, kEditorFrameStyle);
+    auto* frame = new VYRRmaRenderingCustomMaterialFrame(father, name, material, kStyleFill);
     m_customFrame = frame;
     return frame;
 }

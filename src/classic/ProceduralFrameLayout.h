@@ -1,12 +1,11 @@
 #pragma once
 
-#include "host/widgets/dialog/Dialog.h"
+#include "classic/FrameStyles.h"
 
 // The style words and cell justifications that the procedural frame hands the host's toolkit, which
 // gives meaning to the bits it knows and accepts the others.
 namespace ProceduralFrameLayout {
 
-inline constexpr unsigned kStyleFill = 0xC0000, kStyleStretch = 0x40000, kStyleSpread = 0x80000;
 inline constexpr unsigned kStyleNumber = 0x60000, kStyleValueSlider = 0xA0000;
 
 inline constexpr unsigned kAllSides = kDlgTop | kDlgRight | kDlgLeft | kDlgBottom;

@@ -1,5 +1,6 @@
 #include "classic/RenderingBasicMaterialFrame.h"
 
+#include "classic/FrameStyles.h"
 #include "classic/RenderingLightingFrame.h"
 #include "classic/RenderingTextureFrame.h"
 
@@ -10,10 +11,10 @@ Frame::VYRRmaRenderingBasicMaterialFrame(VYRDialog* father, const VYRString& nam
     : VYRDlgFrame(father, name, style), m_material(material) {
     if (!material)
         return;
-    auto* container = new VYRDlgContainer(this, "container", 0xc0000);
+    auto* container = new VYRDlgContainer(this, "container", kStyleFill);
     container->SetRectDimensions(1, 1, 500, 360);
     AttachOnFourSides(container);
-    auto* mainFrame = new VYRDlgFrame(container, "mainFrame", 0x80000);
+    auto* mainFrame = new VYRDlgFrame(container, "mainFrame", kStyleSpread);
 
     auto* lighting = new VYRRmaRenderingLightingFrame(mainFrame, "lightingFrame", 1, material);
     auto* texture = new VYRRmaRenderingTextureFrame(mainFrame, "textureFrame", 0, material);

@@ -1,5 +1,6 @@
 #include "classic/RenderingCustomMaterialFrame.h"
 
+#include "classic/FrameStyles.h"
 #include "classic/ShaderExtFrm.h"
 
 using Frame = VYRRmaRenderingCustomMaterialFrame;
@@ -9,11 +10,11 @@ Frame::VYRRmaRenderingCustomMaterialFrame(VYRDialog* father, const VYRString& na
     : VYRDlgFrame(father, name, style), m_material(material) {
     if (!material)
         return;
-    auto* container = new VYRDlgContainer(this, "container", 0xc0000);
+    auto* container = new VYRDlgContainer(this, "container", kStyleFill);
     container->SetRectDimensions(1, 1, material->GetMaterialType() == VYRMaterialType::CarPaint ? 500 : 1500,
                                  360);
     AttachOnFourSides(container);
-    auto* mainFrame = new VYRDlgFrame(container, "mainFrame", 0x80000);
+    auto* mainFrame = new VYRDlgFrame(container, "mainFrame", kStyleSpread);
     auto* shaderFile = new VYRRmaShaderExtFrm(mainFrame, material, 0);
     m_shaderFileFrame = shaderFile;
     mainFrame->SetHorizontalAttachment(0, kDlgTabStart, {shaderFile});

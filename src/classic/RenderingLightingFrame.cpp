@@ -1,5 +1,6 @@
 #include "classic/RenderingLightingFrame.h"
 
+#include "classic/FrameStyles.h"
 #include "classic/SinglePrecision.h"
 #include "classic/UnitSettings.h"
 #include "classic/UpdateVisu.h"
@@ -22,7 +23,7 @@ constexpr int kSwatchSide = 24, kLinkButtonWidth = 20, kLinkButtonHeight = 30, k
 constexpr int kColumns = 6, kRows = 8;
 
 /// The toolkit's justifications of the frame's cells.
-constexpr unsigned kJustifyLabel = 0x5A, kJustifyControl = 0x1E, kJustifyLink = 0x7E;
+constexpr unsigned kJustifyLink = 0x7E;
 
 /// The rows of the grid.
 enum Row {

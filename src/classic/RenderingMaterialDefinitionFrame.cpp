@@ -1,5 +1,6 @@
 #include "classic/RenderingMaterialDefinitionFrame.h"
 
+#include "classic/FrameStyles.h"
 #include "common/Materials.h"
 #include "common/Session.h"
 #include "common/Shaders.h"
@@ -14,7 +15,7 @@ namespace {
 using Page = VYRRmaRenderingMaterialDefinitionFrame;
 
 constexpr const char* kCatalog = "VYRRmaRenderingMaterialDefinitionFrame";
-constexpr unsigned kFrameStyle = 0xc0000;
+constexpr unsigned kLabelStyle = 0x100000;
 /// The width that a first page gives its window, which then keeps the size that the user gives it.
 constexpr int kFirstWindowWidth = 520;
 constexpr VYRSize kViewerSize{300, 200};
@@ -67,7 +68,7 @@ void RaiseResetFlagOf(const VYRIRshShader* shader) {
 } // namespace
 
 Page::VYRRmaRenderingMaterialDefinitionFrame(VYRDialog* parent)
-    : VYRMatFeaturePropEditFrameAdaptor(parent, ClassName(), kFrameStyle) {
+    : VYRMatFeaturePropEditFrameAdaptor(parent, ClassName(), kStyleFill) {
     int level = 1;
     RecordOrReplayLevel("MaterialDialog", level);
     VYRDlgWindow* window = level >= 1 ? GetFatherWindow() : nullptr;
@@ -111,7 +112,7 @@ void Page::Build() {
     if (!m_liveRendering)
         BuildPreview();
     VYRDlgFrame* typeFrame = BuildTypeRow();
-    m_containerFrame = new VYRDlgFrame(this, "containerFrame", kFrameStyle);
+    m_containerFrame = new VYRDlgFrame(this, "containerFrame", kStyleFill);
 
     if (m_renderingFrame) {
         SetVerticalAttachment(0, kDlgTabStart, {m_renderingFrame, typeFrame, m_containerFrame});
@@ -131,8 +132,8 @@ void Page::Build() {
 }
 
 void Page::BuildPreview() {
-    m_renderingFrame = new VYRDlgFrame(this, "renderingFrame", kFrameStyle);
-    m_previewFrame = new VYRDlgFrame(m_renderingFrame, "previewFrame", kFrameStyle);
+    m_renderingFrame = new VYRDlgFrame(this, "renderingFrame", kStyleFill);
+    m_previewFrame = new VYRDlgFrame(m_renderingFrame, "previewFrame", kStyleFill);
     m_renderingFrame->AttachOnFourSides(m_previewFrame);
     auto* viewer = new VYRNavigation3DViewer(m_previewFrame, "viewer", kViewerSize);
     m_previewFrame->AttachOnFourSides(viewer);
@@ -149,16 +150,15 @@ void Page::BuildPreview() {
 }
 
 VYRDlgFrame* Page::BuildTypeRow() {
-    auto* typeFrame = new VYRDlgFrame(this, "typeFrame", 0xc0001);
-    auto* label = new VYRDlgLabel(typeFrame, "typeLabel", 0x100000);
-    m_typeCombo = new VYRDlgCombo(typeFrame, "typeCombo", 0x40000);
+    auto* typeFrame = new VYRDlgFrame(this, "typeFrame", kStyleFramed);
+    auto* label = new VYRDlgLabel(typeFrame, "typeLabel", kLabelStyle);
+    m_typeCombo = new VYRDlgCombo(typeFrame, "typeCombo", kStyleStretch);
     m_typeCombo->SetVisibleTextWidth(12);
     m_typeCombo->SetVisibleTextHeight(16);
     AddAnalyseNotificationCB(m_typeCombo, VYRDlgCombo::GetComboSelectNotification(),
                              {this, &Self::TypeModifiedCB});
-    constexpr unsigned kJustification = 90;
-    label->SetGridConstraints(0, 0, 1, 1, kJustification);
-    m_typeCombo->SetGridConstraints(0, 1, 1, 1, kJustification);
+    label->SetGridConstraints(0, 0, 1, 1, kJustifyLabel);
+    m_typeCombo->SetGridConstraints(0, 1, 1, 1, kJustifyLabel);
 
     const auto material = VYRQuery<VYRIPlasticMaterial>(m_material);
     m_lines.emplace(kCatalog, OffersProceduralAndCustom(material, FirstShaderOf(m_material)));
@@ -171,7 +171,8 @@ VYRDlgFrame* Page::BuildTypeRow() {
         m_previewModeCheck = new VYRDlgCheckButton(typeFrame, "previewModeCheck", 0);
         AddAnalyseNotificationCB(m_previewModeCheck, VYRDlgCheckButton::GetChkBModifyNotification(),
                                  {this, &Self::PreviewModeModifiedCB});
-        m_previewModeCheck->SetGridConstraints(0, 2, 1, 1, 18);
+        constexpr unsigned kJustifyCheck = 18;
+        m_previewModeCheck->SetGridConstraints(0, 2, 1, 1, kJustifyCheck);
     }
     return typeFrame;
 }

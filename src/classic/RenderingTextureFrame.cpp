@@ -1,5 +1,6 @@
 #include "classic/RenderingTextureFrame.h"
 
+#include "classic/FrameStyles.h"
 #include "classic/SinglePrecision.h"
 #include "classic/TexturePlacement.h"
 #include "classic/UnitSettings.h"
@@ -16,11 +17,10 @@ using Frame = VYRRmaRenderingTextureFrame;
 
 constexpr const char* kClassName = "VYRRmaRenderingTextureFrame";
 
-constexpr unsigned kFramedStyle = 0xc0001, kSelectorStyle = 0xc0000;
 constexpr int kSelectorTextWidth = 20, kWheelWidth = 120, kWheelTextWidth = 11;
 
 /// The toolkit's justifications of the cells.
-constexpr unsigned kJustifyLabel = 90, kJustifyControl = 30, kJustifyMapping = 126, kJustifyCheck = 16;
+constexpr unsigned kJustifyMapping = 126, kJustifyCheck = 16;
 /// Attachment to a tab line by the widget's start.
 constexpr int kTabStart = 1;
 
@@ -55,14 +55,14 @@ void Frame::UpdateVisu() { UpdateMappingManipulators(); }
 void Frame::Build() {
     const int angleUnit = CurrentAngleUnit(), lengthUnit = CurrentLengthUnit();
 
-    m_textureFrame = new VYRDlgFrame(this, "textureFrame", kFramedStyle);
+    m_textureFrame = new VYRDlgFrame(this, "textureFrame", kStyleFramed);
     VYRDlgLabel* fileLabel = AddLabel(m_textureFrame, "fileLabel");
-    m_fileSelector = new VYRRbaImageDocSelector(m_textureFrame, "fileSelector", 0, kSelectorStyle);
+    m_fileSelector = new VYRRbaImageDocSelector(m_textureFrame, "fileSelector", 0, kStyleFill);
     m_fileSelector->SetVisibleTextWidth(kSelectorTextWidth);
     AddAnalyseNotificationCB(m_fileSelector, VYRRbaImageDocSelector::GetEditModifyNotification(),
                              {this, &Self::FileSelectorModifiedCB});
 
-    m_mappingFrame = new VYRDlgFrame(m_textureFrame, "mappingFrame", kFramedStyle);
+    m_mappingFrame = new VYRDlgFrame(m_textureFrame, "mappingFrame", kStyleFramed);
     m_mapping.emplace(m_mappingFrame, VYRVisBaseEnv::IsUnwrapSHM());
     AddAnalyseNotificationCB(m_mapping->IconBox(), VYRDlgIconBox::GetIconBoxSelectNotification(),
                              {this, &Self::MappingTypeModifiedCB});
@@ -71,7 +71,7 @@ void Frame::Build() {
     m_mapping->PlaceInRow(kJustifyMapping);
 
     VYRDlgLabel* repeatLabel = AddLabel(m_textureFrame, "repeatLabel");
-    auto* repeatFrame = new VYRDlgFrame(m_textureFrame, "repeatFrame", kFramedStyle);
+    auto* repeatFrame = new VYRDlgFrame(m_textureFrame, "repeatFrame", kStyleFramed);
     AddCheck(repeatFrame, m_repeatU, "repeatUCheck", &Self::RepeatUModifiedCB, 0);
     AddCheck(repeatFrame, m_repeatV, "repeatVCheck", &Self::RepeatVModifiedCB, 1);
     AddLabel(repeatFrame, "blankLabel1", "          ")->SetGridConstraints(0, 2, 1, 1, kJustifyLabel);

@@ -1,5 +1,6 @@
 #include "classic/ShaderExtEditFrm.h"
 
+#include "classic/FrameStyles.h"
 #include "classic/ShaderParameterRows.h"
 #include "common/Module.h"
 
@@ -8,7 +9,7 @@
 namespace {
 
 // Styles and justifications of the editor's widgets, as the host's toolkit takes them.
-constexpr unsigned kEditorStyle = 0xc0001, kSpinnerStyle = 0x40000, kSelectorStyle = 0x8c0000;
+constexpr unsigned kSpinnerStyle = 0x40000, kSelectorStyle = 0x8c0000;
 constexpr unsigned kColorSliderStyle = 0x10c0000;
 constexpr unsigned kHoldTop = 0x2, kHoldRow = 0x5a;
 /// Image documents, as opposed to shader files.
@@ -27,7 +28,7 @@ VYRString Numbered(const char* prefix, int index) { return prefix + std::to_stri
 } // namespace
 
 VYRRmaShaderExtEditFrm::VYRRmaShaderExtEditFrm(VYRDialog* father, VYRIPlasticMaterial* material)
-    : VYRDlgFrame(father, "OpenGL_Shaders_Edition_Frame", kEditorStyle), m_edits(material) {
+    : VYRDlgFrame(father, "OpenGL_Shaders_Edition_Frame", kStyleFramed), m_edits(material) {
     kTrace.Print(2, "(VYRRmaShaderExtEditFrm::VYRRmaShaderExtEditFrm) Constructor of feature dialog\n");
     m_spinners.resize(m_edits.floats.size());
     m_selectors.resize(m_edits.strings.size());
@@ -46,7 +47,7 @@ VYRString VYRRmaShaderExtEditFrm::GetResourceFilename(int level) const {
 
 void VYRRmaShaderExtEditFrm::Build() {
     kTrace.Print(2, "(VYRRmaShaderExtEditFrm::Build)\n");
-    m_parameterFrame = new VYRDlgFrame(this, "FrameExtEditFrm", kEditorStyle);
+    m_parameterFrame = new VYRDlgFrame(this, "FrameExtEditFrm", kStyleFramed);
     SetGridConstraints(m_parameterFrame, {0, 0, 1, 1, kHoldTop});
     auto* blank = new VYRDlgLabel(this, "blanckLabel");
     blank->SetTitle("   ");

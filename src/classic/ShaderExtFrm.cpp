@@ -1,5 +1,6 @@
 #include "classic/ShaderExtFrm.h"
 
+#include "classic/FrameStyles.h"
 #include "classic/ShaderExtEditFrm.h"
 #include "classic/ShaderScale.h"
 #include "common/Module.h"
@@ -11,7 +12,7 @@ namespace {
 constexpr const char* kCatalog = "VYRRmaShaderExtFrm";
 
 // Styles of the frame's widgets, as the host's toolkit takes them.
-constexpr unsigned kFrameStyle = 0xc0000, kFileSelectorStyle = 0x8c0000, kScaleSpinnerStyle = 0x60000;
+constexpr unsigned kFileSelectorStyle = 0x8c0000, kScaleSpinnerStyle = 0x60000;
 constexpr unsigned kWarningStyle = 0x8000200;
 constexpr unsigned kHoldContainer = 30;
 /// Shader files, as opposed to images.
@@ -62,8 +63,8 @@ VYRString VYRRmaShaderExtFrm::GetResourceFilename(int level) const {
 
 void VYRRmaShaderExtFrm::Build() {
     kTrace.Print(2, "(VYRRmaShaderExtFrm::Build) Building dialog\n");
-    m_parameterFrame = new VYRDlgFrame(this, "ParameterFrame", kFrameStyle);
-    m_container = new VYRDlgContainer(m_parameterFrame, "Container", kFrameStyle);
+    m_parameterFrame = new VYRDlgFrame(this, "ParameterFrame", kStyleFill);
+    m_container = new VYRDlgContainer(m_parameterFrame, "Container", kStyleFill);
     const Extent extent = m_kind == Kind::CarPaint ? kCarPaintContainer : kRealTimeContainer;
     m_container->SetRectDimensions(1, 1, extent.width, extent.height);
     m_parameterFrame->SetGridConstraints(m_container, {0, 0, 1, 1, kHoldContainer});
@@ -91,7 +92,7 @@ void VYRRmaShaderExtFrm::Build() {
 }
 
 void VYRRmaShaderExtFrm::BuildFileChoice() {
-    m_fileFrame = new VYRDlgFrame(this, "ShaderSelectorFrame", kFrameStyle);
+    m_fileFrame = new VYRDlgFrame(this, "ShaderSelectorFrame", kStyleFill);
     auto* label = new VYRDlgLabel(m_fileFrame, "fileLabel");
     m_fileSelector =
         new VYRRbaImageDocSelector(m_fileFrame, "fileSelector", kShaderFileMode, kFileSelectorStyle);
@@ -105,7 +106,7 @@ void VYRRmaShaderExtFrm::BuildFileChoice() {
 }
 
 void VYRRmaShaderExtFrm::BuildMappingFrame() {
-    m_mappingFrame = new VYRDlgFrame(this, "mappingFrame", kFrameStyle);
+    m_mappingFrame = new VYRDlgFrame(this, "mappingFrame", kStyleFill);
     VYRDlgLabel* scaleLabel = nullptr;
     if (m_kind == Kind::RealTime) {
         scaleLabel = new VYRDlgLabel(m_mappingFrame, "scaleLabel");
