@@ -144,6 +144,34 @@ TEST_F(ChangeMapTest, SvgFileFillsSlotsByLayerAtTheChosenResolution) {
     EXPECT_EQ(Stripes(PictureIn(kDiffuse)), "rgb");
 }
 
+// One layer dialog serves every slot, so that slots without layers of their own take the last choice.
+TEST_F(ChangeMapTest, LayerDialogStartsFromTheLastChoiceAtTheCurrentResolution) {
+    EditIn(kDropping);
+    DropOnPanel({WriteLayers()});
+    const auto picture = [] { return Stripes(Find<QLabel>("Picture")->pixmap().toImage()); };
+    Click(Button("Normal"));
+    ToggleLayer("diffuse_color");
+    AcceptLayers();
+
+    Click(Button("Opacity"));
+    EXPECT_EQ(picture(), "--b");
+    EXPECT_EQ(Find<QLabel>("PictureSize")->text(), "150 x 75 pixels");
+    Close("SVGGroupChoiceDialog");
+    Choose("DPICombo", "300");
+    Click(Button("Opacity"));
+    EXPECT_EQ(Find<QLabel>("PictureSize")->text(), "300 x 150 pixels");
+    AcceptLayers();
+    // A slot with layers of its own shows them.
+    Click(Button("Diffuse"));
+    EXPECT_EQ(picture(), "rg-");
+    Close("SVGGroupChoiceDialog");
+    Accept();
+
+    EXPECT_EQ(GroupsIn("default_slot_opacity"), "All layers;height");
+    EXPECT_EQ(Stripes(PictureIn("default_slot_opacity")), "--b");
+    EXPECT_EQ(Stripes(PictureIn(kDiffuse)), "rg-");
+}
+
 TEST_F(ChangeMapTest, VaultedDocumentsAndOldData) {
     SetEnv("VYRMatCBPCreation", "");
     const Sample old = CreateSample("Old", {.version = kVersionWithTextureSize - 1});
