@@ -85,8 +85,9 @@ private:
     /// Null in a dialog without the resolution row.
     VYRVidCtlImageAndLabelCombo* m_dpiCombo = nullptr;
     VYROwned<VYRVidFraDialog> m_layerDialog;
-    /// What the layer dialog shows; it holds the rasterizer as long as it lives.
+    /// The layer dialog's content, which lives as long as the dialog.
     VYRMultimedia2DRasterizerUIWidget* m_rasterizer = nullptr;
+    /// The file whose layers the layer dialog shows.
     VYRUnicodeString m_layerFile;
     /// What the layer dialog's OK does for the use that opened it.
     std::function<void()> m_acceptLayers;

@@ -287,6 +287,7 @@ TEST(SortParametersTest, OrdersByGroupOrRefuses) {
     EXPECT_EQ(sorted({{"b.Group", "Group0"}, {"a.SortingOrder", "9"}}), (Names{"a", "b", "c"}));
     // An unclaimed place must not output "b" again in the stead of "a".
     EXPECT_FALSE(sorted({{"Group0.Order", "7"}}));
+    // Two groups on one place: one of them would be left out.
     EXPECT_FALSE(sorted({{"Group0.Order", "1"}}));
     EXPECT_FALSE(sorted({{"a.SortingOrder", ""}}));
     EXPECT_FALSE(sorted({{"GroupCount", ""}}));
