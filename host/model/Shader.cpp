@@ -18,7 +18,7 @@ public:
     VYRUnicodeString GetAlias() const override {
         return VYRMsgCatalog::BuildMessage(m_catalog, GetName() + ".Title");
     }
-    VYRString GetConnectionType() const override { return m_type.connectable ? "Texture" : "None"; }
+    VYRString GetConnectionType() const override { return m_type.connectable ? "Texture" : "none"; }
     VYRString GetConnectable() const override { return m_type.connectable ? "Yes" : "No"; }
 
     VYRRshValue GetValue() const override { return m_value; }

@@ -58,7 +58,7 @@ using VYRIRshParameter_var = VYRVar<VYRIRshParameter>;
 
 class VYRIRshParameterImmLayout : public virtual VYRBaseUnknown {
     VYR_INTERFACE(VYRIRshParameterImmLayout)
-    /// "None" when nothing can feed the parameter.
+    /// "none" when nothing can feed the parameter.
     virtual VYRString GetConnectionType() const = 0;
     /// "Yes" when a texture may be connected.
     virtual VYRString GetConnectable() const = 0;

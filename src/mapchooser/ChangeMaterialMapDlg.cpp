@@ -108,6 +108,7 @@ void Dialog::ChannelSelectCB(Channel& channel) {
     const std::optional<Map>& assigned = channel.slot.AssignedFile();
     if (IsSvg(LastFile()))
         OpenLayerDialog(LastFile(), assigned ? assigned->groups : GroupList(), InsideHidden::Forget,
+                        EarlierChoice::Kept,
                         [this, &channel](const Map& map) { ChoiceSVGGroupOKCB(channel, map); });
     else if (!assigned)
         AssignByHand(channel, Map::Read(LastFile()));

@@ -153,40 +153,65 @@ void MapDialog::ShowResolution() {
 
 void MapDialog::DpiComboCB() {
     const int line = m_dpiCombo->GetSelect();
-    m_maps.resolution =
+    const int resolution =
         line >= 0 && line < std::ssize(kResolutions) ? kResolutions[line] : VYRRasterization::kDefaultDpi;
+    if (m_layerDialog && resolution != m_maps.resolution)
+        m_rasterizer->SetDPI(resolution);
+    m_maps.resolution = resolution;
 }
 
 void MapDialog::WriteSlots(DocumentRules documents) { AssignMaps(m_maps, m_files, documents, m_window); }
 
-// Made anew for each click, so that it knows nothing of an earlier one.
 void MapDialog::OpenLayerDialog(const VYRUnicodeString& file, const GroupList& groups,
-                                InsideHidden insideHidden, std::function<void(const Map&)> onAccept) {
-    auto tree = VYRRbaImageServices::GetSVGGroups(file);
+                                InsideHidden insideHidden, EarlierChoice earlier,
+                                std::function<void(const Map&)> onAccept) {
+    const bool keeps = m_layerDialog && earlier == EarlierChoice::Kept && m_layerFile == file;
+    auto tree =
+        keeps ? std::optional(m_rasterizer->GetVisibilityTree()) : VYRRbaImageServices::GetSVGGroups(file);
     if (!tree)
         return;
     if (!groups.IsEmpty())
         InitGroupTreeFromGroupList(*tree, groups);
-    const VYRUnicodeString title =
-        MessageOr("VYRRmaChangeMaterialMapDlg", "SVGGroupDialog.Title", "SVG Layers Selector");
-    m_layerDialog.Reset(new VYRVidFraDialog(this, "SVGGroupChoiceDialog", title, kButtonOk, {.modal = true}));
-    auto* rasterizer = new VYRMultimedia2DRasterizerUIWidget(m_layerDialog, "SVGGroupChoiceWidget");
-    rasterizer->SetVectorialFile(file, m_maps.resolution, *tree);
-    m_layerDialog->SetApplicativeWidget(rasterizer);
-
-    AddAnalyseNotificationCB(m_layerDialog, VYRVidFraDialog::Accept, [=, this] {
-        if (const auto map =
-                Map::Read(file, CollectVisibleGroupNames(rasterizer->GetVisibilityTree(), insideHidden)))
+    if (!m_layerDialog) {
+        const VYRUnicodeString title =
+            MessageOr("VYRRmaChangeMaterialMapDlg", "SVGGroupDialog.Title", "SVG Layers Selector");
+        m_layerDialog.Reset(
+            new VYRVidFraDialog(this, "SVGGroupChoiceDialog", title, kButtonOk, {.modal = true}));
+        m_rasterizer = new VYRMultimedia2DRasterizerUIWidget(m_layerDialog, "SVGGroupChoiceWidget");
+        m_layerDialog->SetApplicativeWidget(m_rasterizer);
+        AddAnalyseNotificationCB(m_layerDialog, VYRVidFraDialog::Accept,
+                                 {this, &MapDialog::ChoiceSVGGroupOKCB});
+        AddAnalyseNotificationCB(m_layerDialog, VYRVidFraDialog::CloseNotification,
+                                 {this, &MapDialog::ChoiceSVGGroupCancelCB});
+    }
+    if (!keeps)
+        m_rasterizer->SetVectorialFile(file, m_maps.resolution, *tree);
+    else if (!groups.IsEmpty())
+        m_rasterizer->SetVisibilityTree(*tree);
+    m_layerFile = file;
+    m_acceptLayers = [this, insideHidden, onAccept = std::move(onAccept)] {
+        if (const auto map = Map::Read(
+                m_layerFile, CollectVisibleGroupNames(m_rasterizer->GetVisibilityTree(), insideHidden)))
             onAccept(*map);
-        CloseLayerDialog();
-    });
-    AddAnalyseNotificationCB(m_layerDialog, VYRVidFraDialog::CloseNotification,
-                             {this, &MapDialog::ChoiceSVGGroupCancelCB});
+    };
     m_frame->SetMinimized(true);
     m_layerDialog->SetVisible(true);
 }
 
+void MapDialog::ChoiceSVGGroupOKCB() {
+    m_acceptLayers();
+    CloseLayerDialog();
+}
+
 void MapDialog::CloseLayerDialog() {
-    m_layerDialog.Reset();
+    if (m_layerDialog)
+        m_layerDialog->SetVisible(false);
     m_frame->SetMinimized(false);
+}
+
+void MapDialog::ForgetLayerDialog() {
+    if (!m_layerDialog)
+        return;
+    CloseLayerDialog();
+    m_layerDialog.Reset();
 }

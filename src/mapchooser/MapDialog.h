@@ -51,11 +51,18 @@ protected:
     void UseAssociatedResolution();
     void WriteSlots(DocumentRules documents);
 
-    /// Lets the user choose layers of a file, beginning with `groups`. `onAccept` is given the map that
-    /// they make, unless they give no picture.
+    /// What the layer dialog starts from when it is opened again on its file with no groups to show: the
+    /// groups as the file has them, or as the user left them.
+    enum class EarlierChoice { Forgotten, Kept };
+    /// Lets the user choose layers of a file, beginning with `groups` when it names some. `onAccept` is
+    /// given the map that they make, unless they give no picture. The dialog is made on the first need
+    /// and kept, hidden, between uses.
     void OpenLayerDialog(const VYRUnicodeString& file, const GroupList& groups, InsideHidden insideHidden,
-                         std::function<void(const Map&)> onAccept);
+                         EarlierChoice earlier, std::function<void(const Map&)> onAccept);
+    /// Hides the layer dialog, if it is open, and brings the dialog back.
     void CloseLayerDialog();
+    /// Ends the layer dialog, so that it next starts anew.
+    void ForgetLayerDialog();
 
     MaterialMaps m_maps;
     /// One for each slot, in their order.
@@ -68,6 +75,7 @@ private:
     void CleanUp();
     void DpiComboCB();
     void CancelCB() { RequestDelayedDestruction(); }
+    void ChoiceSVGGroupOKCB();
     void ChoiceSVGGroupCancelCB() { CloseLayerDialog(); }
     void ShowResolution();
 
@@ -77,4 +85,10 @@ private:
     /// Null in a dialog without the resolution row.
     VYRVidCtlImageAndLabelCombo* m_dpiCombo = nullptr;
     VYROwned<VYRVidFraDialog> m_layerDialog;
+    /// The layer dialog's content, which lives as long as the dialog.
+    VYRMultimedia2DRasterizerUIWidget* m_rasterizer = nullptr;
+    /// The file whose layers the layer dialog shows.
+    VYRUnicodeString m_layerFile;
+    /// What the layer dialog's OK does for the use that opened it.
+    std::function<void()> m_acceptLayers;
 };

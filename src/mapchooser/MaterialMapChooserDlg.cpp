@@ -119,7 +119,7 @@ void Dialog::DroppedFileCB(const VYRUnicodeString& path) {
     if (!map)
         return;
     SetInDroppedFileList(1, path, DroppedNameOf(path), path, MarkedAsOnDisk(*map->icon));
-    CloseLayerDialog();
+    ForgetLayerDialog();
     AssignDroppedFile(*map);
     if (IsSvg(path))
         UseAssociatedResolution();
@@ -137,8 +137,10 @@ void Dialog::AssignDroppedFile(const Map& map) {
 }
 
 void Dialog::ListItemSelectionCB() {
-    if (const int row = m_listView->GetSelectedRow(); row >= 0)
+    if (const int row = m_listView->GetSelectedRow(); row >= 0) {
         m_selectedFile = row + 1;
+        ForgetLayerDialog();
+    }
 }
 
 void Dialog::ChannelSelectCB(Channel& channel) {
@@ -149,10 +151,10 @@ void Dialog::ChannelSelectCB(Channel& channel) {
     // A basic material has nowhere to keep a choice of layers.
     const bool keepsLayers = !m_maps.IsDiffuseMode();
     if (keepsLayers && shown && VYRRbaImageServices::SplitPath(shown->path).extension == "svg")
-        OpenLayerDialog(shown->path, shown->groups, InsideHidden::Keep,
+        OpenLayerDialog(shown->path, shown->groups, InsideHidden::Keep, EarlierChoice::Forgotten,
                         [this, &channel](const Map& map) { ChoiceSVGGroupEditOKCB(channel, map); });
     else if (keepsLayers && IsSvg(selected))
-        OpenLayerDialog(selected, {}, InsideHidden::Keep,
+        OpenLayerDialog(selected, {}, InsideHidden::Keep, EarlierChoice::Forgotten,
                         [this, &channel](const Map& map) { ChoiceSVGGroupOKCB(channel, map); });
     else
         Assign(channel, Map::Read(selected));

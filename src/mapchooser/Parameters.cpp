@@ -3,6 +3,7 @@
 #include "common/Texts.h"
 
 #include <charconv>
+#include <map>
 
 namespace {
 
@@ -22,13 +23,14 @@ constexpr std::string_view kSlotNames[] = {"slot_diffuse_color",
                                            "slot_opacity",
                                            "slot_emissive_color"};
 
-/// The first group that claims the place, if any does.
-std::optional<VYRString> GroupAt(int place, int groupCount, const ResourceReader& resource) {
-    for (int j = 0; j < groupCount; ++j)
-        if (const VYRString group = "Group" + std::to_string(j);
-            ResourceNumber(resource(group + ".Order")) == place)
-            return group;
-    return std::nullopt;
+/// The number of a group's name, "Group" and a decimal number from 0; none for another name.
+std::optional<int> GroupNumber(const VYRString& group) {
+    constexpr std::string_view kPrefix = "Group";
+    if (!group.starts_with(kPrefix))
+        return std::nullopt;
+    const int number = ResourceNumber(group.substr(kPrefix.size()));
+    return number >= 0 && group == VYRString(kPrefix).append(std::to_string(number)) ? std::optional(number)
+                                                                                     : std::nullopt;
 }
 
 } // namespace
@@ -56,22 +58,37 @@ int ResourceNumber(const VYRString& resource) {
     return number;
 }
 
+// Only the groups that the parameters name can place any of them, so the catalog is read for those alone:
+// one that declares more groups than it holds costs no more than a sound one.
 std::optional<VYRListValVYRString> SortParameters(const VYRListValVYRString& names,
                                                   const ResourceReader& resource) {
     const int groupCount = ResourceNumber(resource("GroupCount"));
     if (names.IsEmpty() || names.Size() > kMostSorted || groupCount < 1)
         return std::nullopt;
-    VYRListValVYRString sorted;
-    for (int place = 1; place <= groupCount; ++place) {
-        const auto group = GroupAt(place, groupCount, resource);
-        for (const VYRString& name : names) {
-            const int order = ResourceNumber(resource(name + ".SortingOrder"));
-            if (resource(name + ".Group") == group && order >= 1 && order <= kMostSorted)
-                sorted.Append(name);
+    std::map<int, VYRString> groupAt;
+    std::vector<std::pair<VYRString, VYRString>> grouped;
+    VYRListValVYRString ungrouped;
+    for (const VYRString& name : names) {
+        const VYRString group = resource(name + ".Group");
+        if (group.empty()) {
+            ungrouped.Append(name);
+            continue;
         }
+        // A parameter that no place takes would be left out, and so would the group that loses a place.
+        const int order = ResourceNumber(resource(name + ".SortingOrder"));
+        const auto number = GroupNumber(group);
+        const int place = ResourceNumber(resource(group + ".Order"));
+        if (order < 1 || order > kMostSorted || !number || *number >= groupCount || place < 1 ||
+            place > groupCount || groupAt.try_emplace(place, group).first->second != group)
+            return std::nullopt;
+        grouped.emplace_back(name, group);
     }
-    for (const VYRString& name : names)
-        if (resource(name + ".Group").empty())
-            sorted.Append(name);
-    return sorted.Size() == names.Size() ? std::optional(sorted) : std::nullopt;
+    VYRListValVYRString sorted;
+    for (const auto& [place, group] : groupAt)
+        for (const auto& [name, itsGroup] : grouped)
+            if (itsGroup == group)
+                sorted.Append(name);
+    for (const VYRString& name : ungrouped)
+        sorted.Append(name);
+    return sorted;
 }

@@ -41,7 +41,7 @@ VYRStatus Nav::GetThumbnail(VYRIMaterialReference* reference, VYRPixelImage_var*
     return kInvalidArgument;
 }
 
-VYRStatus Nav::DrawThumbnail(VYRIMaterialReference& reference, VYRPixelImage_var& thumbnail, int width,
+VYRStatus Nav::DrawThumbnail(const VYRIMaterialReference& reference, VYRPixelImage_var& thumbnail, int width,
                              int height) {
     using MaterialType = VYRRmaThumbnailServices::MaterialType;
     const bool isCore = IsCore(&reference);

@@ -16,7 +16,7 @@ class VYRRmaRenderingMaterialDomainNav : public VYRIMaterialDomainNav {
     VYRStatus GetRep(VYRIMaterialReference* reference, VYR3DRep_var& rep) override;
 
 private:
-    VYRStatus DrawThumbnail(VYRIMaterialReference& reference, VYRPixelImage_var& thumbnail, int width,
+    VYRStatus DrawThumbnail(const VYRIMaterialReference& reference, VYRPixelImage_var& thumbnail, int width,
                             int height);
 
     VYRRmaThumbnailServices m_services;

@@ -52,7 +52,7 @@ void VYRRmaThumbnailDialog::Attach(VYRDisplayMode mode, const VYRUnicodeString& 
     m_viewer->Reframe();
 }
 
-void VYRRmaThumbnailDialog::SetMaterial(VYRIMaterialReference* material) {
+void VYRRmaThumbnailDialog::SetMaterial(VYRBaseUnknown* material) {
     if (!m_preview)
         return;
     VYRIPreviewSupport* preview = m_preview->Support();

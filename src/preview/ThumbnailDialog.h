@@ -14,8 +14,9 @@ class VYRRmaThumbnailDialog : public VYRDlgDialog {
     /// Each shows the material on a new preview, which knows nothing of the last one's geometry or look.
     void SetZPQPath(const VYRUnicodeString& path) { Attach(VYRDisplayMode::File, path); }
     void SetSphere() { Attach(VYRDisplayMode::Sphere, {}); }
-    /// For the geometry set last.
-    void SetMaterial(VYRIMaterialReference* material);
+    /// For the geometry set last. The preview keeps the material, to follow its changes, and changes
+    /// nothing in it.
+    void SetMaterial(VYRBaseUnknown* material);
     /// Null when there is no geometry, or the picture cannot be drawn.
     VYRPixelImage_var GrabImage(unsigned width, unsigned height);
 

@@ -9,21 +9,22 @@ VYRRmaThumbnailServices::VYRRmaThumbnailServices() {
 
 VYRRmaThumbnailServices::~VYRRmaThumbnailServices() = default;
 
-VYRStatus VYRRmaThumbnailServices::GetZPQThumbnail(VYRIMaterialReference& reference, MaterialType,
+VYRStatus VYRRmaThumbnailServices::GetZPQThumbnail(const VYRIMaterialReference& reference, MaterialType,
                                                    unsigned width, unsigned height,
                                                    const VYRUnicodeString& geometryPath,
                                                    VYRPixelImage_var& thumbnail) {
     return Grab(reference, width, height, &geometryPath, thumbnail);
 }
 
-VYRStatus VYRRmaThumbnailServices::GetSphereThumbnail(VYRIMaterialReference& reference, MaterialType,
+VYRStatus VYRRmaThumbnailServices::GetSphereThumbnail(const VYRIMaterialReference& reference, MaterialType,
                                                       unsigned width, unsigned height,
                                                       VYRPixelImage_var& thumbnail) {
     return Grab(reference, width, height, nullptr, thumbnail);
 }
 
-VYRStatus VYRRmaThumbnailServices::Grab(VYRIMaterialReference& reference, unsigned width, unsigned height,
-                                        const VYRUnicodeString* geometryPath, VYRPixelImage_var& thumbnail) {
+VYRStatus VYRRmaThumbnailServices::Grab(const VYRIMaterialReference& reference, unsigned width,
+                                        unsigned height, const VYRUnicodeString* geometryPath,
+                                        VYRPixelImage_var& thumbnail) {
     thumbnail = nullptr;
     if (reference.GetDomains({VYRMaterialTools::GetDomainRenderingType()}).IsEmpty()) {
         kThumbnailTrace.Error("Rendering Domain not found");
@@ -36,7 +37,7 @@ VYRStatus VYRRmaThumbnailServices::Grab(VYRIMaterialReference& reference, unsign
     }
     kThumbnailTrace.Info("Rendering Domain found");
     geometryPath ? m_dialog->SetZPQPath(*geometryPath) : m_dialog->SetSphere();
-    m_dialog->SetMaterial(&reference);
+    m_dialog->SetMaterial(reference.GetImpl());
     thumbnail = m_dialog->GrabImage(width, height);
     return thumbnail ? kOk : kFailed;
 }

@@ -17,14 +17,15 @@ public:
     VYRRmaThumbnailServices();
     ~VYRRmaThumbnailServices();
 
-    VYRStatus GetZPQThumbnail(VYRIMaterialReference& reference, MaterialType, unsigned width, unsigned height,
-                              const VYRUnicodeString& geometryPath, VYRPixelImage_var& thumbnail);
-    VYRStatus GetSphereThumbnail(VYRIMaterialReference& reference, MaterialType, unsigned width,
+    VYRStatus GetZPQThumbnail(const VYRIMaterialReference& reference, MaterialType, unsigned width,
+                              unsigned height, const VYRUnicodeString& geometryPath,
+                              VYRPixelImage_var& thumbnail);
+    VYRStatus GetSphereThumbnail(const VYRIMaterialReference& reference, MaterialType, unsigned width,
                                  unsigned height, VYRPixelImage_var& thumbnail);
 
 private:
     /// On the sphere when there is no path.
-    VYRStatus Grab(VYRIMaterialReference& reference, unsigned width, unsigned height,
+    VYRStatus Grab(const VYRIMaterialReference& reference, unsigned width, unsigned height,
                    const VYRUnicodeString* geometryPath, VYRPixelImage_var& thumbnail);
 
     VYROwned<VYRRmaThumbnailDialog> m_dialog;

@@ -24,6 +24,20 @@ TEST_F(ModelTest, ChangesArriveOnTheReferenceUnlessSilentOrHeldBack) {
     EXPECT_EQ(dpi->SetValue(1.5f), 0);
 }
 
+// Callers of other modules compare the texts as they stand.
+TEST_F(ModelTest, ParameterTellsWhetherATextureMayFeedIt) {
+    const auto shader = FirstShaderOf(SampleNamed("Blue satin").material);
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"default_slot_normal", "Texture", "Yes"},
+        {"dpi", "none", "No"},
+    };
+    for (const auto& [name, connection, connectable] : cases) {
+        const auto layout = VYRQuery<VYRIRshParameterImmLayout>(VYRFindParameter(shader, name));
+        EXPECT_EQ(layout->GetConnectionType(), connection) << name;
+        EXPECT_EQ(layout->GetConnectable(), connectable) << name;
+    }
+}
+
 TEST_F(ModelTest, ShaderCopyIsDeep) {
     const auto shader = FirstShaderOf(SampleNamed("Blue satin").material);
     const auto map = VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(shader), "vyr_phen_bump");

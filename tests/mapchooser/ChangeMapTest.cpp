@@ -1,5 +1,7 @@
 #include "mapchooser/MapFixture.h"
 
+#include "host/core/Catalogs.h"
+#include "host/model/ShaderTypes.h"
 #include "mapchooser/Parameters.h"
 #include "mapchooser/Slots.h"
 
@@ -144,6 +146,34 @@ TEST_F(ChangeMapTest, SvgFileFillsSlotsByLayerAtTheChosenResolution) {
     EXPECT_EQ(Stripes(PictureIn(kDiffuse)), "rgb");
 }
 
+// One layer dialog serves every slot, so that slots without layers of their own take the last choice.
+TEST_F(ChangeMapTest, LayerDialogStartsFromTheLastChoiceAtTheCurrentResolution) {
+    EditIn(kDropping);
+    DropOnPanel({WriteLayers()});
+    const auto picture = [] { return Stripes(Find<QLabel>("Picture")->pixmap().toImage()); };
+    Click(Button("Normal"));
+    ToggleLayer("diffuse_color");
+    AcceptLayers();
+
+    Click(Button("Opacity"));
+    EXPECT_EQ(picture(), "--b");
+    EXPECT_EQ(Find<QLabel>("PictureSize")->text(), "150 x 75 pixels");
+    Close("SVGGroupChoiceDialog");
+    Choose("DPICombo", "300");
+    Click(Button("Opacity"));
+    EXPECT_EQ(Find<QLabel>("PictureSize")->text(), "300 x 150 pixels");
+    AcceptLayers();
+    // A slot with layers of its own shows them.
+    Click(Button("Diffuse"));
+    EXPECT_EQ(picture(), "rg-");
+    Close("SVGGroupChoiceDialog");
+    Accept();
+
+    EXPECT_EQ(GroupsIn("default_slot_opacity"), "All layers;height");
+    EXPECT_EQ(Stripes(PictureIn("default_slot_opacity")), "--b");
+    EXPECT_EQ(Stripes(PictureIn(kDiffuse)), "rg-");
+}
+
 TEST_F(ChangeMapTest, VaultedDocumentsAndOldData) {
     SetEnv("VYRMatCBPCreation", "");
     const Sample old = CreateSample("Old", {.version = kVersionWithTextureSize - 1});
@@ -221,9 +251,24 @@ TEST_F(ChangeMapTest, FileNameMatchesASlotInItsOwnCaseAndNeverByAnEmptyName) {
     EXPECT_TRUE(basic.Matches("wood_diffuse.jpg"));
 }
 
+namespace {
+
+using Names = VYRListValVYRString;
+using Catalog = std::map<std::string, std::string>;
+
+/// Sorts by a catalog that must not be read more than a sound one needs.
+std::optional<Names> SortedBy(const ResourceReader& catalog, const Names& names) {
+    int reads = 0;
+    return SortParameters(names, [&](const VYRString& key) {
+        if (++reads > 3 * names.Size() + 1)
+            throw std::runtime_error("catalog read for " + key);
+        return catalog(key);
+    });
+}
+
+} // namespace
+
 TEST(SortParametersTest, OrdersByGroupOrRefuses) {
-    using Names = VYRListValVYRString;
-    using Catalog = std::map<std::string, std::string>;
     const auto sorted = [](Catalog catalog, const Names& names = {"a", "c", "b"}) {
         catalog.insert({{"GroupCount", "2"},
                         {"Group0.Order", "2"},
@@ -232,18 +277,46 @@ TEST(SortParametersTest, OrdersByGroupOrRefuses) {
                         {"b.Group", "Group1"},
                         {"a.SortingOrder", "1"},
                         {"b.SortingOrder", "1"}});
-        return SortParameters(names, [&](const VYRString& key) { return catalog[key]; });
+        return SortedBy([&](const VYRString& key) { return catalog[key]; }, names);
     };
     EXPECT_EQ(sorted({}), (Names{"b", "a", "c"}));
     EXPECT_EQ(sorted({{"GroupCount", "3"}, {"Group0.Order", "3"}}), (Names{"b", "a", "c"}));
+    // A damaged count, far beyond the groups that the catalog holds, must not be walked.
+    EXPECT_EQ(sorted({{"GroupCount", "2147483647"}}), (Names{"b", "a", "c"}));
     // The sorting order only filters.
     EXPECT_EQ(sorted({{"b.Group", "Group0"}, {"a.SortingOrder", "9"}}), (Names{"a", "b", "c"}));
     // An unclaimed place must not output "b" again in the stead of "a".
     EXPECT_FALSE(sorted({{"Group0.Order", "7"}}));
+    // Two groups on one place: one of them would be left out.
+    EXPECT_FALSE(sorted({{"Group0.Order", "1"}}));
     EXPECT_FALSE(sorted({{"a.SortingOrder", ""}}));
     EXPECT_FALSE(sorted({{"GroupCount", ""}}));
+    for (const char* notAGroup : {"Group2", "Group01", "Group", "Group-1", "Other"})
+        EXPECT_FALSE(sorted({{"a.Group", notAGroup}, {std::string(notAGroup) + ".Order", "2"}})) << notAGroup;
     Names many;
     while (many.Size() <= 40)
         many.Append(std::to_string(many.Size()));
     EXPECT_FALSE(sorted({}, many));
+}
+
+TEST(SortParametersTest, ShippedCatalogSortsTheSameWithAnyGroupCount) {
+    const auto type = std::ranges::find_if(VYRRshShaderTypes(), [](const VYRRshShaderType& shader) {
+        return std::string_view(shader.identifier) == "MPM_material";
+    });
+    ASSERT_NE(type, VYRRshShaderTypes().end());
+    Names names;
+    for (const auto& parameter : type->parameters)
+        names.Append(parameter.name);
+    const auto shipped = [](const VYRString& key) {
+        return VYRRscCatalog::BuildResource("MPM_material", key);
+    };
+    const auto sound = SortedBy(shipped, names);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ((*sound)[1], "default_slot_diffuse_color");
+    EXPECT_EQ((*sound)[2], "default_slot_ambient_occlusion");
+    EXPECT_EQ((*sound)[names.Size()], "dpi");
+    for (const char* count : {"4000", "2147483647"}) {
+        const auto damaged = [&](const VYRString& key) { return key == "GroupCount" ? count : shipped(key); };
+        EXPECT_EQ(SortedBy(damaged, names), sound) << count;
+    }
 }

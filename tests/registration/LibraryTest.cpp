@@ -151,10 +151,11 @@ TEST_F(LibraryTest, ExportsTheClassesThatSiblingModulesCall) {
           "_ZN27VYRRmaMaterialMapChooserDlgD0Ev", "_ZTV27VYRRmaMaterialMapChooserDlg",
           "_ZTI27VYRRmaMaterialMapChooserDlg", "_ZN23VYRRmaThumbnailServicesC1Ev",
           "_ZN23VYRRmaThumbnailServicesD1Ev",
-          "_ZN23VYRRmaThumbnailServices18GetSphereThumbnailER21VYRIMaterialReferenceNS_"
+          "_ZN23VYRRmaThumbnailServices18GetSphereThumbnailERK21VYRIMaterialReferenceNS_"
           "12MaterialTypeEjjR6VYRVarI"
           "13VYRPixelImageE",
-          "_ZN23VYRRmaThumbnailServices15GetZPQThumbnailER21VYRIMaterialReferenceNS_12MaterialTypeEjjRKNSt7__"
+          "_ZN23VYRRmaThumbnailServices15GetZPQThumbnailERK21VYRIMaterialReferenceNS_12MaterialTypeEjjRKNSt7_"
+          "_"
           "cxx1112basic_stringIcSt11char_traitsIcESaIcEEER6VYRVarI13VYRPixelImageE"})
         EXPECT_TRUE(QLibrary::resolve(MODULE_FILE, symbol)) << symbol;
 }

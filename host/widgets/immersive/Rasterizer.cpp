@@ -63,6 +63,12 @@ void Rasterizer::SetVectorialFile(const VYRUnicodeString& path, int dpi, const V
     Rasterize();
 }
 
+void Rasterizer::SetDPI(int dpi) {
+    m_dpi = dpi;
+    if (m_tree->topLevelItem(0))
+        Rasterize();
+}
+
 VYRPrtVisibilityNode Rasterizer::GetVisibilityTree() const {
     const QTreeWidgetItem* root = m_tree->topLevelItem(0);
     return root ? Read(root) : VYRPrtVisibilityNode();

@@ -13,6 +13,10 @@ class VYRMultimedia2DRasterizerUIWidget : public VYRVidWidget {
 
     /// `groups` is the file's tree, with the flags that the boxes start with.
     void SetVectorialFile(const VYRUnicodeString& path, int dpi, const VYRPrtVisibilityNode& groups);
+    /// Draws the file again at another resolution, with the boxes as they are.
+    void SetDPI(int dpi);
+    /// Sets the boxes of the file's groups from a tree of the same groups.
+    void SetVisibilityTree(const VYRPrtVisibilityNode& groups) { SetVectorialFile(m_path, m_dpi, groups); }
     /// The root has no box, and is always visible.
     VYRPrtVisibilityNode GetVisibilityTree() const;
 
