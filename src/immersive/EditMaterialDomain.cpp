@@ -35,7 +35,10 @@ VYRStatus VYRRmaEditMaterialComSB::CreateSelectorBoxes(VYRListPtrVYRBaseUnknown&
     m_grid->SetMinimumSize({350, 600});
     m_layout.Reset(new VYRRmaMaterialImmersiveLayout(m_grid, "RenderingImmPanel", m_material));
     m_grid->SetConstraints(m_layout, {0, 0}, kAttachAll);
-    boxes.Append(VYRMatSelectorBoxFactory::CreateSelectorBox("Mat Domain Box 1", m_grid));
+    VYRBaseUnknown_var box = VYRMatSelectorBoxFactory::CreateSelectorBox("Mat Domain Box 1", m_grid);
+    if (!box)
+        return kFailed;
+    boxes.Append(box);
     m_panel.emplace(kEditionPanel, m_layout, CurrentWindow());
     return kOk;
 }

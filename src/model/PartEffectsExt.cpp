@@ -22,7 +22,7 @@ VYRRmaPartEffectsExt::~VYRRmaPartEffectsExt() {
 std::optional<VYRUuid> VYRRmaPartEffectsExt::CreateGraphicMat(VYREffectsMode mode) {
     if (mode > VYREffectsMode::Other)
         return std::nullopt;
-    const auto created = FilledRegistry().CreateMappingForFeature();
+    const auto created = CreateMapping();
     if (!created)
         return std::nullopt;
     // The registry lists only materials that are complete.
@@ -32,18 +32,23 @@ std::optional<VYRUuid> VYRRmaPartEffectsExt::CreateGraphicMat(VYREffectsMode mod
 
 VYRBaseUnknown_var VYRRmaPartEffectsExt::GetRenderingFeatureFromUUID(const VYRUuid& identifier) {
     kTrace.Print(2, "(VYRRmaPartEffectsExt::GetRenderingFeatureFromUUID)\n");
-    return FilledRegistry().GetTableMaterial(identifier.UUID_to_chaine());
+    VYRIRmaPartEffectsPrivate* registry = FilledRegistry();
+    return registry ? registry->GetTableMaterial(identifier.UUID_to_chaine()) : nullptr;
 }
 
 VYRGraphicMaterial* VYRRmaPartEffectsExt::GetGraphicMatFromUUID(const VYRUuid& identifier) {
     kTrace.Print(2, "(VYRRmaPartEffectsExt::GetGraphicMatFromUUID)\n");
-    return FilledRegistry().GetTableGraphicMat(identifier.UUID_to_chaine());
+    VYRIRmaPartEffectsPrivate* registry = FilledRegistry();
+    return registry ? registry->GetTableGraphicMat(identifier.UUID_to_chaine()) : nullptr;
 }
 
 VYRStatus VYRRmaPartEffectsExt::RemoveUnusedMapping(const VYRUuid& identifier) {
     const auto bag = VYRQuery<VYRIMmiRBag>(this);
-    const MappedFeatures found = Registry().GetFeatureFromUUID(identifier);
-    if (!bag || !found.effects || !IsUnused(found.mapping) || found.effects->GetMappings().Size() != 1)
+    VYRIRmaPartEffectsPrivate* registry = Registry();
+    if (!bag || !registry)
+        return kFailed;
+    const MappedFeatures found = registry->GetFeatureFromUUID(identifier);
+    if (!found.effects || !IsUnused(found.mapping) || found.effects->GetMappings().Size() != 1)
         return kFailed;
     Purge(found);
     bag->RemoveFeature(found.effects);
@@ -52,7 +57,7 @@ VYRStatus VYRRmaPartEffectsExt::RemoveUnusedMapping(const VYRUuid& identifier) {
 
 VYRStatus VYRRmaPartEffectsExt::CleanUnusedMappings() {
     const auto bag = VYRQuery<VYRIMmiRBag>(this);
-    if (!bag)
+    if (!bag || !Registry())
         return kFailed;
     for (const auto& effects : EffectsOf(bag)) {
         for (const auto& mapping : effects->GetMappings())
@@ -65,19 +70,22 @@ VYRStatus VYRRmaPartEffectsExt::CleanUnusedMappings() {
 }
 
 VYRStatus VYRRmaPartEffectsExt::CheckGraphicMats() {
-    return FilledRegistry().NbGraphicMats() > 0 ? kOk : kFailed;
+    VYRIRmaPartEffectsPrivate* registry = FilledRegistry();
+    return registry && registry->NbGraphicMats() > 0 ? kOk : kFailed;
 }
 
 std::optional<VYRMappedMaterial> VYRRmaPartEffectsExt::CreateNewGraphicMat() {
-    auto created = FilledRegistry().CreateMappingForFeature();
+    auto created = CreateMapping();
     return created && Register(*created) ? created : std::nullopt;
 }
 
 VYRStatus VYRRmaPartEffectsExt::GetValuesOfGraphicMat(const VYRUuidList& identifiers,
                                                       VYRMappedMaterialValues& values) {
-    VYRIRmaPartEffectsPrivate& registry = FilledRegistry();
+    VYRIRmaPartEffectsPrivate* registry = FilledRegistry();
+    if (!registry)
+        return kFailed;
     for (const VYRUuid& identifier : identifiers)
-        AppendRecord(registry.GetFeatureFromUUID(identifier), values);
+        AppendRecord(registry->GetFeatureFromUUID(identifier), values);
     return kOk;
 }
 
@@ -94,7 +102,7 @@ VYRStatus VYRRmaPartEffectsExt::CreateGraphicMatFromValues(const VYRMappedMateri
             identifiers.Append(identifier);
         } else if (record >= CompleteRecords(values)) {
             recordMissing = true;
-        } else if (const auto created = FilledRegistry().CreateMappingForFeature()) {
+        } else if (const auto created = CreateMapping()) {
             // Registered once it has its values: the registry lists only materials that are complete.
             ApplyRecord(values, record, {created->effects, created->mapping});
             if (Register(*created))
@@ -108,18 +116,26 @@ VYRStatus VYRRmaPartEffectsExt::CreateGraphicMatFromValues(const VYRMappedMateri
     return recordMissing ? kInvalidArgument : status;
 }
 
-VYRIRmaPartEffectsPrivate& VYRRmaPartEffectsExt::FilledRegistry() const {
-    VYRIRmaPartEffectsPrivate& registry = Registry();
-    registry.InitTable();
+VYRIRmaPartEffectsPrivate* VYRRmaPartEffectsExt::FilledRegistry() const {
+    VYRIRmaPartEffectsPrivate* registry = Registry();
+    if (registry)
+        registry->InitTable();
     return registry;
 }
 
+std::optional<VYRMappedMaterial> VYRRmaPartEffectsExt::CreateMapping() const {
+    VYRIRmaPartEffectsPrivate* registry = FilledRegistry();
+    return registry ? registry->CreateMappingForFeature() : std::nullopt;
+}
+
 bool VYRRmaPartEffectsExt::Register(const VYRMappedMaterial& created) {
-    return Succeeded(Registry().AddGraphicMat(created.mapping, created.identifier));
+    VYRIRmaPartEffectsPrivate* registry = Registry();
+    return registry && Succeeded(registry->AddGraphicMat(created.mapping, created.identifier));
 }
 
 void VYRRmaPartEffectsExt::Purge(const MappedFeatures& features) {
     features.effects->RemoveMapping(features.mapping);
-    Registry().RemoveGraphicMat(features.mapping);
+    if (VYRIRmaPartEffectsPrivate* registry = Registry())
+        registry->RemoveGraphicMat(features.mapping);
     DeleteFeature(features.mapping);
 }

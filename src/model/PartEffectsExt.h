@@ -21,9 +21,13 @@ class VYRRmaPartEffectsExt : public VYRIRmaPartEffects {
                                          VYRUuidList& identifiers) override;
 
 private:
-    /// The library registers both extensions of the bag together, so there always is one.
-    VYRIRmaPartEffectsPrivate& Registry() const { return *QueryInterface<VYRIRmaPartEffectsPrivate>(); }
-    VYRIRmaPartEffectsPrivate& FilledRegistry() const;
+    /// The registry on the same bag; null when the bag has none, as while it is being destroyed, and then
+    /// every call fails without a change.
+    VYRIRmaPartEffectsPrivate* Registry() const { return QueryInterface<VYRIRmaPartEffectsPrivate>(); }
+    /// The registry with its table read from the bag; null as for `Registry`.
+    VYRIRmaPartEffectsPrivate* FilledRegistry() const;
+    /// A new mapped material in the registry's part, not yet registered; none without a registry.
+    std::optional<VYRMappedMaterial> CreateMapping() const;
     /// Registers a mapped material just created; false when it has no graphic material.
     bool Register(const VYRMappedMaterial& created);
     /// Removes the mapping from its effects, from the registry and from the model.

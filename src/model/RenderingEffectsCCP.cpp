@@ -89,8 +89,10 @@ VYRRmaRenderingEffectsCCP::~VYRRmaRenderingEffectsCCP() {
 
 VYRStatus VYRRmaRenderingEffectsCCP::CompletePaste(VYRBaseUnknown_Associations& associations) {
     const auto source = VYRQuery<VYRIRenderingEffects>(this);
-    const auto destination = DestinationOf(source, associations);
-    if (const auto counterpart = destination ? Paste(source, destination).Run() : nullptr)
+    const auto destination = source ? DestinationOf(source, associations) : nullptr;
+    // A bag with no public face cannot tell which identifiers it already knows.
+    const bool canPaste = destination && VYRQuery<VYRIRmaPartEffects>(destination);
+    if (const auto counterpart = canPaste ? Paste(source, destination).Run() : nullptr)
         associations.AddAssociation(source, counterpart);
     return kOk;
 }

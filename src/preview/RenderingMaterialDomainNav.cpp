@@ -19,10 +19,13 @@ bool IsCore(const VYRIMaterialReference* reference) {
 /// It keeps its preview alive. Null when the file gives no geometry.
 VYR3DRep_var PreviewRep(VYRIMaterialReference* reference, const VYRUnicodeString& geometryPath) {
     const auto support = VYRQuery<VYRIPreviewSupport>(VYRMake<VYRRmaRenderingPreview>());
+    const auto visu = VYRQuery<VYRI3DGeoVisu>(support);
+    if (!visu)
+        return nullptr;
     support->SetMaterial(reference);
     support->SetDisplayMode(VYRDisplayMode::File);
     support->SetZPQPath(geometryPath);
-    return VYRQuery<VYRI3DGeoVisu>(support)->GiveRep();
+    return visu->GiveRep();
 }
 
 } // namespace
