@@ -66,6 +66,19 @@ private:
         VYROwned<VYRVidFraDialog> lockDialog;
         VYROwned<VYRVidLayGrid> lockGrid;
     };
+    /// A position row also remembers where the layout put its slider, so that the slider tells the
+    /// user's moves from the layout's own, whatever the step and wherever the texture stands between steps.
+    struct PositionRow : Row {
+        int placed = 0;
+        void Show(double value, int position) {
+            editor->SetValue(value);
+            Place(position);
+        }
+        void Place(int position) {
+            slider->SetValue(position);
+            placed = slider->GetValue();
+        }
+    };
     struct CheckRow {
         bool (Material::*get)() const;
         void (Material::*set)(bool, Notify);
@@ -172,9 +185,7 @@ private:
     // The texture section: scale, ratio, position, orientation and bump.
     void BuildPlacement(VYRVidLayGrid* grid, int firstLine);
     void FillPlacement();
-    const Row& PositionRow(const TextureAxis& axis) const {
-        return &axis == &kAxisU ? m_positionU : m_positionV;
-    }
+    PositionRow& RowOf(const TextureAxis& axis) { return &axis == &kAxisU ? m_positionU : m_positionV; }
     double StoredPerShownScale() const { return HasTextureSize() ? 1 : kPercent; }
     double MillimetresPerTranslation(const TextureAxis& axis) const;
     double PositionOf(const TextureAxis& axis) const;
@@ -258,7 +269,8 @@ private:
     CheckRow m_flipU{&Material::GetFlipU, &Material::SetFlipU};
     CheckRow m_flipV{&Material::GetFlipV, &Material::SetFlipV};
     VYRVidCtlLineEditor *m_sizeWidth = nullptr, *m_sizeHeight = nullptr;
-    Row m_scale, m_ratio, m_positionU, m_positionV, m_orientation, m_bump;
+    Row m_scale, m_ratio, m_orientation, m_bump;
+    PositionRow m_positionU, m_positionV;
     /// The widgets that are usable only while there is a texture.
     std::vector<VYRVidWidget*> m_textureWidgets;
     double m_sizeFactor = 1;

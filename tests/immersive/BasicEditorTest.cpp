@@ -161,6 +161,72 @@ TEST_F(BasicEditorTest, OldDataKeepTheShownPositionWhenTheScaleChanges) {
     EXPECT_DOUBLE_EQ(material->GetRoughness(), 0.3);
 }
 
+TEST_F(BasicEditorTest, EveryStepOfAPositionSliderMovesTheTexture) {
+    // Data before the texture size count their translation in textures, of the scale times the factor.
+    const struct {
+        int version;
+        double millimetresPerScale;
+    } cases[] = {{205, 2}, {300, 1}, {417, 0}};
+    for (const auto& [version, millimetresPerScale] : cases)
+        for (const auto& [slider, editor, axis] :
+             {std::tuple{"PositionUSlider", "positionUEditor", kAxisU},
+              std::tuple{"PositionVSlider", "positionVEditor", kAxisV}}) {
+            const Sample sample = Textured(version);
+            auto* material = Edit(sample);
+            const auto shown = [&] {
+                const double perTranslation =
+                    millimetresPerScale ? axis.Scale(*material) * millimetresPerScale : 1;
+                return axis.Translation(*material) * perTranslation;
+            };
+            const std::string where = std::to_string(version) + " " + slider;
+            for (const int position : {1, 2, 3, 4, 5, 6, 5, 4}) {
+                Drag(slider, position);
+                EXPECT_NEAR(shown(), position, 1e-9) << where;
+            }
+            for (const auto& [typed, step] : {std::pair{"2.4", 3}, {"2.6", 2}, {"-7.5", -8}}) {
+                Type(editor, typed);
+                Drag(slider, step);
+                EXPECT_NEAR(shown(), step, 1e-9) << where << " after " << typed;
+            }
+            Click("Cancel");
+        }
+}
+
+TEST_F(BasicEditorTest, ScaleAndRatioKeepTheTypedPositionOfOldData) {
+    const struct {
+        const char* action;
+        const char* value;
+    } actions[] = {{"scaleEditor", "2.5"},      {"ScaleSlider", "-40"},    {"ScaleReset", ""},
+                   {"scaleRatioEditor", "0.3"}, {"ScaleRatioSlider", "7"}, {"ScaleRatioReset", ""}};
+    for (const char* unit : {"", "3"})
+        for (const int version : {205, 300}) {
+            SetSetting("wzo", "LENGTH", unit);
+            const Sample sample = Textured(version);
+            auto* material = Edit(sample);
+            const double factor = version < kVersionWithoutSizeCoefficient ? 2 : 1;
+            const auto shown = [&](const TextureAxis& axis) {
+                return axis.Translation(*material) * axis.Scale(*material) * factor;
+            };
+            Type("positionUEditor", "2.4");
+            Type("positionVEditor", "-0.7");
+            const double u = shown(kAxisU), v = shown(kAxisV);
+            EXPECT_NEAR(u, *unit ? 24 : 2.4, 1e-9);
+            for (const auto& [action, value] : actions) {
+                const QString name = action;
+                if (name.endsWith("Reset"))
+                    Click(name);
+                else if (name.endsWith("Slider"))
+                    Drag(name, std::stoi(value));
+                else
+                    Type(name, value);
+                const std::string where = std::to_string(version) + " '" + unit + "' " + action;
+                EXPECT_NEAR(shown(kAxisU), u, 1e-9) << where;
+                EXPECT_NEAR(shown(kAxisV), v, 1e-9) << where;
+            }
+            Click("Cancel");
+        }
+}
+
 TEST_F(BasicEditorTest, ZeroScalesAndHugeNumbersWriteNothingThatIsNotFinite) {
     const Sample sample = Textured(300);
     sample.material->SetScaleU(0, Notify::No);
