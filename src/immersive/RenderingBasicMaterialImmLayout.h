@@ -61,10 +61,14 @@ private:
         VYRVidCtlColorCompositePicker* picker = nullptr;
         VYRVidCtlPopup* popup = nullptr;
     };
+    /// A link's button and, while it asks which colour to keep, its lock dialog. Each dialog has its own
+    /// choice, so that both can be open at once.
     struct LinkRow {
         VYRVidCtlButton* button = nullptr;
         VYROwned<VYRVidFraDialog> lockDialog;
         VYROwned<VYRVidLayGrid> lockGrid;
+        /// Keep the link's first colour, or its second.
+        VYRVidCtlRadioButton *choiceRadio1 = nullptr, *choiceRadio2 = nullptr;
     };
     /// A position row also remembers where the layout put its slider, so that the slider tells the
     /// user's moves from the layout's own, whatever the step and wherever the texture stands between steps.
@@ -102,7 +106,10 @@ private:
     /// The same at the head of a row, as wide as the others so that all rows of both sections line up.
     static VYRVidGPLabel* RowLabel(VYRCommand* father, const VYRString& name);
     /// The callback runs under the rendering lock, and only with a material and while callbacks are on.
-    void Wire(VYRCommand* widget, VYREvent event, Callback callback);
+    void Wire(VYRCommand* widget, VYREvent event, Callback callback) {
+        Wire(widget, event, [this, callback] { (this->*callback)(); });
+    }
+    void Wire(VYRCommand* widget, VYREvent event, std::function<void()> action);
     VYRVidLayGrid* AddSection(const VYRString& stem, VYRVidCtlExpander*& expander);
     void AddRow(VYRVidLayGrid* grid, int line, Row& row, const RowSpec& spec);
     bool Differs(double a, double b) const { return std::abs(a - b) > m_tolerance; }
@@ -128,7 +135,6 @@ private:
     void ShowLinks();
     void ToggleLink(ColorLink link);
     void OpenLockDialog(ColorLink link);
-    void CheckChoice(bool first);
 
     void AmbientSliderCB() { WriteFromSlider(m_ambient); }
     void DiffuseSliderCB() { WriteFromSlider(m_diffuse); }
@@ -154,9 +160,10 @@ private:
     void TransparencyColorPickerCB() { WriteFromPicker(ColorRole::Transparency); }
     void AmbientLinkButtonCB() { ToggleLink(ColorLink::AmbientDiffuse); }
     void DiffuseLinkButtonCB() { ToggleLink(ColorLink::DiffuseSpecular); }
-    void ChoiceRadio1CB() { CheckChoice(true); }
-    void ChoiceRadio2CB() { CheckChoice(false); }
-    void LockChoicePanelCB();
+    void ChoiceRadio1CB(ColorLink link) { CheckChoice(link, true); }
+    void ChoiceRadio2CB(ColorLink link) { CheckChoice(link, false); }
+    void CheckChoice(ColorLink link, bool first);
+    void LockChoicePanelCB(ColorLink link);
 
     // The texture section: image, mapping, repeat, flip and size.
     void BuildTexture();
@@ -254,9 +261,6 @@ private:
     std::array<ColorRow, kColorRoles.size()> m_colors;
     LinkRow m_ambientLink, m_diffuseLink;
     ColorLinkState m_linkState;
-    /// The link and the radio buttons of the lock dialog that was opened last.
-    ColorLink m_pendingLink = ColorLink::AmbientDiffuse;
-    VYRVidCtlRadioButton *m_choiceRadio1 = nullptr, *m_choiceRadio2 = nullptr;
 
     ReflectionWidgets m_reflection;
 

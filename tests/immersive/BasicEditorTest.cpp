@@ -4,6 +4,7 @@
 #include "immersive/SliderCurves.h"
 #include "support/Fixture.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -95,6 +96,35 @@ TEST_F(BasicEditorTest, LinkedColorsChangeTogetherAfterTheUserChoseWhichToKeep) 
     EXPECT_EQ(material->GetAmbientColor(), blue);
     EXPECT_EQ(material->GetSpecularColor(), (VYRColor{0, 1, 0}));
     EXPECT_EQ(material->GetTransparencyColor(), white);
+}
+
+TEST_F(BasicEditorTest, TwoLockDialogsEachApplyTheirOwnChoice) {
+    const VYRColor red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+    for (const bool closeFirst : {false, true}) {
+        const Sample sample = CreateSample("Three colours");
+        sample.material->SetAmbientColor(red, Notify::No);
+        sample.material->SetDiffuseColor(green, Notify::No);
+        sample.material->SetSpecularColor(blue, Notify::No);
+        auto* material = Edit(sample);
+        Click("AmbientLinkButton");
+        Click("DiffuseLinkButton");
+        Click("LockChoice2Panel/ChoiceRadio2");
+        EXPECT_TRUE(Find<QAbstractButton>("LockChoice1Panel/ChoiceRadio1")->isChecked());
+
+        closeFirst ? Close("LockChoice1Panel") : Click("LockChoice1Panel/OK");
+        EXPECT_EQ(material->GetColorLinkState(), 1);
+        EXPECT_EQ(material->GetDiffuseColor(), red) << "the ambient colour is kept";
+        EXPECT_EQ(material->GetSpecularColor(), blue);
+        EXPECT_FALSE(IsShown("LockChoice1Panel"));
+        ASSERT_TRUE(IsShown("LockChoice2Panel"));
+
+        Click("LockChoice2Panel/OK");
+        EXPECT_EQ(material->GetColorLinkState(), 3);
+        for (const ColorRole role : {ColorRole::Ambient, ColorRole::Diffuse, ColorRole::Specular})
+            EXPECT_EQ(GetColor(*material, role), blue) << "the specular colour is kept";
+        EXPECT_FALSE(Lookup("LockChoice2Panel"));
+        Click("Cancel");
+    }
 }
 
 TEST(ColorLinks, PartnersAndOverwrittenColorsFollowTheState) {
