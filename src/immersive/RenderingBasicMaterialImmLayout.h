@@ -21,7 +21,7 @@ class VYRRmaRenderingBasicMaterialImmLayout : public VYRVidLayStack {
     /// Fills the widgets. The first call also saves the values that `CancelChanges` writes back.
     void InitFromMaterial();
     void CancelChanges();
-    void CloseReflectionDialog() { m_reflection.dialog.Reset(); }
+    void CloseReflectionDialog() { m_reflection.reset(); }
     /// Gives the material another texture, or none. Returns 1 when callbacks are off and nothing was done.
     int TextureUpdate(VYRIPLMDmtDocument* document);
 
@@ -89,7 +89,7 @@ private:
         VYRVidCtlCheckBox* box = nullptr;
     };
 
-    /// The widgets of the reflection dialog, which exist while it is open.
+    /// The widgets of the reflection dialog, which go with it.
     struct ReflectionWidgets {
         VYROwned<VYRVidFraDialog> dialog;
         VYRVidGPSquare* preview = nullptr;
@@ -224,22 +224,22 @@ private:
     void BumpResetCB() { WriteBump(0); }
 
     // The reflection dialog.
+    /// Null once the dialog is closed, or gone by itself: nothing reaches the widgets of a closed dialog.
+    ReflectionWidgets* OpenReflection() {
+        return m_reflection && m_reflection->dialog ? &*m_reflection : nullptr;
+    }
     void OpenReflectionSettingsDialog();
-    VYRVidWidget* BuildReflectionGrid(VYRCommand* dialog);
-    void ShowReflectionRows(VYRReflectionType type);
-    void WriteReflection(const CoefficientRow& row, double value);
+    VYRVidWidget* BuildReflectionGrid(ReflectionWidgets& open);
+    void ShowReflectionRows(const ReflectionWidgets& open, VYRReflectionType type);
+    void WriteReflection(CoefficientRow ReflectionWidgets::*row, bool fromSlider);
     void UpdateReflectivityPreview(double width, double height);
 
     void ReflectionMapEditorCB();
     void ReflectionTypeComboCB();
-    void WidthSliderCB() {
-        WriteReflection(m_reflection.width, m_reflection.width.slider->GetValue() / 100.0);
-    }
-    void HeightSliderCB() {
-        WriteReflection(m_reflection.height, m_reflection.height.slider->GetValue() / 100.0);
-    }
-    void WidthEditorCB() { WriteReflection(m_reflection.width, m_reflection.width.editor->GetValue()); }
-    void HeightEditorCB() { WriteReflection(m_reflection.height, m_reflection.height.editor->GetValue()); }
+    void WidthSliderCB() { WriteReflection(&ReflectionWidgets::width, true); }
+    void HeightSliderCB() { WriteReflection(&ReflectionWidgets::height, true); }
+    void WidthEditorCB() { WriteReflection(&ReflectionWidgets::width, false); }
+    void HeightEditorCB() { WriteReflection(&ReflectionWidgets::height, false); }
     void ReflectivityImagePanelCloseCB() { CloseReflectionDialog(); }
 
     VYRIPlasticMaterial_var m_material;
@@ -262,7 +262,7 @@ private:
     LinkRow m_ambientLink, m_diffuseLink;
     ColorLinkState m_linkState;
 
-    ReflectionWidgets m_reflection;
+    std::optional<ReflectionWidgets> m_reflection;
 
     VYRVidCtlExpander* m_textureExpander = nullptr;
     VYRRbaImageDocImmSelector* m_textureEditor = nullptr;

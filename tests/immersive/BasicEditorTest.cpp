@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -343,6 +344,46 @@ TEST_F(BasicEditorTest, ReflectionDialogWritesAtOnceAndGoesWithCancel) {
     Click("MaterialEditor/Cancel");
     EXPECT_FALSE(Lookup("ReflectivityImagePanel"));
     EXPECT_EQ(Differences(before, StateOf(material)), "");
+}
+
+TEST_F(BasicEditorTest, ClosedReflectionDialogIsLeftAloneWhileTheReflectionChanges) {
+    m_headers.emplace_back("LiveEditMaterial", "VYRRmaRenderingMaterialEditCmd");
+    auto* material = Edit(SampleNamed("Chrome"));
+    const auto typeWithoutEnter = [](const char* text) {
+        auto* editor = Find<QLineEdit>("WidthEditor");
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    };
+    const std::function<void()> closings[] = {
+        [] { Click("ReflectivityImagePanel/OK"); },
+        [] { Close("ReflectivityImagePanel"); },
+        [&] {
+            typeWithoutEnter("0.5");
+            QTest::keyClick(Find("WidthEditor"), Qt::Key_Escape);
+            Settle();
+        },
+    };
+    int reflectivity = 10;
+    for (const auto& close : closings) {
+        Click("ReflectivityButton");
+        Choose("ReflectionTypeCombo", "Custom");
+        close();
+        EXPECT_FALSE(Lookup("ReflectivityImagePanel"));
+        Drag("ReflectivitySlider", ++reflectivity);
+        material->SetReflectionWidth(0.3, Notify::Yes);
+    }
+    Select(VYRMake<VYRPathElement>(material->GetImpl()));
+    Start("VYRRmaRenderingMaterialEditCmd");
+    Drag("reflectivitySlider", 33);
+    Click("VYRRmaRenderingMaterialDialog/OK");
+    EXPECT_NEAR(material->GetReflectivityCoefficient(), 0.33, 1e-6);
+
+    Click("ReflectivityButton");
+    EXPECT_EQ(TextOf("WidthEditor"), "0.3");
+    EXPECT_TRUE(Find("WidthSlider")->isEnabled());
+    Drag("HeightSlider", 40);
+    EXPECT_EQ(material->GetReflectionHeight(), 0.4);
 }
 
 TEST_F(BasicEditorTest, ReflectionPreviewSearchesItsSourcesInOrder) {
