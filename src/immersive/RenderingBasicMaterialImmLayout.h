@@ -225,7 +225,7 @@ private:
 
     // The reflection dialog.
     /// Null once the dialog is closed, or gone by itself: nothing reaches the widgets of a closed dialog.
-    ReflectionWidgets* OpenReflection() {
+    ReflectionWidgets* ReflectionIfOpen() {
         return m_reflection && m_reflection->dialog ? &*m_reflection : nullptr;
     }
     void OpenReflectionSettingsDialog();

@@ -205,8 +205,11 @@ void Layout::OpenLockDialog(ColorLink link) {
 }
 
 void Layout::CheckChoice(ColorLink link, bool first) {
-    RowOf(link).choiceRadio1->SetChecked(first);
-    RowOf(link).choiceRadio2->SetChecked(!first);
+    const LinkRow& row = RowOf(link);
+    if (row.choiceRadio1 && row.choiceRadio2) {
+        row.choiceRadio1->SetChecked(first);
+        row.choiceRadio2->SetChecked(!first);
+    }
 }
 
 // The colours are read as they are now: the other link's dialog may have changed them since this one

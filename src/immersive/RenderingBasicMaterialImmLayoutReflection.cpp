@@ -17,7 +17,7 @@ enum Line { kPreview, kImage, kType, kWidth, kHeight, kWarning };
 } // namespace
 
 void Layout::OpenReflectionSettingsDialog() {
-    if (OpenReflection())
+    if (ReflectionIfOpen())
         return;
     auto* dialog = new VYRVidFraDialog(
         this, "ReflectivityImagePanel",
@@ -92,7 +92,7 @@ void Layout::ShowReflectionRows(const ReflectionWidgets& open, VYRReflectionType
 }
 
 void Layout::ReflectionMapEditorCB() {
-    const ReflectionWidgets* open = OpenReflection();
+    const ReflectionWidgets* open = ReflectionIfOpen();
     if (!open)
         return;
     const auto document = open->mapEditor->GetImage();
@@ -104,7 +104,7 @@ void Layout::ReflectionMapEditorCB() {
 }
 
 void Layout::ReflectionTypeComboCB() {
-    const ReflectionWidgets* open = OpenReflection();
+    const ReflectionWidgets* open = ReflectionIfOpen();
     if (!open)
         return;
     const auto type = static_cast<VYRReflectionType>(open->typeCombo->GetSelect());
@@ -114,7 +114,7 @@ void Layout::ReflectionTypeComboCB() {
 }
 
 void Layout::WriteReflection(CoefficientRow ReflectionWidgets::*which, bool fromSlider) {
-    const ReflectionWidgets* open = OpenReflection();
+    const ReflectionWidgets* open = ReflectionIfOpen();
     if (!open)
         return;
     const CoefficientRow& row = open->*which;
@@ -127,7 +127,7 @@ void Layout::WriteReflection(CoefficientRow ReflectionWidgets::*which, bool from
 }
 
 void Layout::UpdateReflectivityPreview(double width, double height) {
-    const ReflectionWidgets* open = OpenReflection();
+    const ReflectionWidgets* open = ReflectionIfOpen();
     if (!open)
         return;
     VYRPixelImage_var image = FindReflectionEnvironment(*m_material);
