@@ -187,8 +187,8 @@ void Layout::ScaleRatioResetCB() {
     WriteAxisScale(kAxisU, m_material->GetScaleV());
 }
 
-// The slider holds whole units, so it stands one step or more from where the user left it, even when
-// a typed position lies between two of its steps. Where the layout put it is no move of the user's.
+// Any position but the one where the layout put the slider is a move of the user's, and is written:
+// the slider's steps are whole units, and a typed position may lie between two of them.
 void Layout::PositionFromSlider(const TextureAxis& axis) {
     PositionRow& row = RowOf(axis);
     const int position = row.slider->GetValue();
