@@ -63,12 +63,13 @@ VYRVidGPLabel* VYRRmaRenderingBasicMaterialImmLayout::RowLabel(VYRCommand* fathe
     return label;
 }
 
-void VYRRmaRenderingBasicMaterialImmLayout::Wire(VYRCommand* widget, VYREvent event, Callback callback) {
-    AddAnalyseNotificationCB(widget, event, [this, callback] {
+void VYRRmaRenderingBasicMaterialImmLayout::Wire(VYRCommand* widget, VYREvent event,
+                                                 std::function<void()> action) {
+    AddAnalyseNotificationCB(widget, event, [this, action = std::move(action)] {
         if (!m_callbacksEnabled || !m_material)
             return;
         const VYRRdgRenderLock lock;
-        (this->*callback)();
+        action();
     });
 }
 

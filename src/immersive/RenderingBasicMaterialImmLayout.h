@@ -21,7 +21,7 @@ class VYRRmaRenderingBasicMaterialImmLayout : public VYRVidLayStack {
     /// Fills the widgets. The first call also saves the values that `CancelChanges` writes back.
     void InitFromMaterial();
     void CancelChanges();
-    void CloseReflectionDialog() { m_reflection.dialog.Reset(); }
+    void CloseReflectionDialog() { m_reflection.reset(); }
     /// Gives the material another texture, or none. Returns 1 when callbacks are off and nothing was done.
     int TextureUpdate(VYRIPLMDmtDocument* document);
 
@@ -61,10 +61,27 @@ private:
         VYRVidCtlColorCompositePicker* picker = nullptr;
         VYRVidCtlPopup* popup = nullptr;
     };
+    /// A link's button and, while it asks which colour to keep, its lock dialog. Each dialog has its own
+    /// choice, so that both can be open at once.
     struct LinkRow {
         VYRVidCtlButton* button = nullptr;
         VYROwned<VYRVidFraDialog> lockDialog;
         VYROwned<VYRVidLayGrid> lockGrid;
+        /// Keep the link's first colour, or its second.
+        VYRVidCtlRadioButton *choiceRadio1 = nullptr, *choiceRadio2 = nullptr;
+    };
+    /// A position row also remembers where the layout put its slider, so that the slider tells the
+    /// user's moves from the layout's own, whatever the step and wherever the texture stands between steps.
+    struct PositionRow : Row {
+        int placed = 0;
+        void Show(double value, int position) {
+            editor->SetValue(value);
+            Place(position);
+        }
+        void Place(int position) {
+            slider->SetValue(position);
+            placed = slider->GetValue();
+        }
     };
     struct CheckRow {
         bool (Material::*get)() const;
@@ -72,7 +89,7 @@ private:
         VYRVidCtlCheckBox* box = nullptr;
     };
 
-    /// The widgets of the reflection dialog, which exist while it is open.
+    /// The widgets of the reflection dialog, which go with it.
     struct ReflectionWidgets {
         VYROwned<VYRVidFraDialog> dialog;
         VYRVidGPSquare* preview = nullptr;
@@ -89,7 +106,10 @@ private:
     /// The same at the head of a row, as wide as the others so that all rows of both sections line up.
     static VYRVidGPLabel* RowLabel(VYRCommand* father, const VYRString& name);
     /// The callback runs under the rendering lock, and only with a material and while callbacks are on.
-    void Wire(VYRCommand* widget, VYREvent event, Callback callback);
+    void Wire(VYRCommand* widget, VYREvent event, Callback callback) {
+        Wire(widget, event, [this, callback] { (this->*callback)(); });
+    }
+    void Wire(VYRCommand* widget, VYREvent event, std::function<void()> action);
     VYRVidLayGrid* AddSection(const VYRString& stem, VYRVidCtlExpander*& expander);
     void AddRow(VYRVidLayGrid* grid, int line, Row& row, const RowSpec& spec);
     bool Differs(double a, double b) const { return std::abs(a - b) > m_tolerance; }
@@ -115,7 +135,6 @@ private:
     void ShowLinks();
     void ToggleLink(ColorLink link);
     void OpenLockDialog(ColorLink link);
-    void CheckChoice(bool first);
 
     void AmbientSliderCB() { WriteFromSlider(m_ambient); }
     void DiffuseSliderCB() { WriteFromSlider(m_diffuse); }
@@ -141,9 +160,10 @@ private:
     void TransparencyColorPickerCB() { WriteFromPicker(ColorRole::Transparency); }
     void AmbientLinkButtonCB() { ToggleLink(ColorLink::AmbientDiffuse); }
     void DiffuseLinkButtonCB() { ToggleLink(ColorLink::DiffuseSpecular); }
-    void ChoiceRadio1CB() { CheckChoice(true); }
-    void ChoiceRadio2CB() { CheckChoice(false); }
-    void LockChoicePanelCB();
+    void ChoiceRadio1CB(ColorLink link) { CheckChoice(link, true); }
+    void ChoiceRadio2CB(ColorLink link) { CheckChoice(link, false); }
+    void CheckChoice(ColorLink link, bool first);
+    void LockChoicePanelCB(ColorLink link);
 
     // The texture section: image, mapping, repeat, flip and size.
     void BuildTexture();
@@ -172,9 +192,7 @@ private:
     // The texture section: scale, ratio, position, orientation and bump.
     void BuildPlacement(VYRVidLayGrid* grid, int firstLine);
     void FillPlacement();
-    const Row& PositionRow(const TextureAxis& axis) const {
-        return &axis == &kAxisU ? m_positionU : m_positionV;
-    }
+    PositionRow& RowOf(const TextureAxis& axis) { return &axis == &kAxisU ? m_positionU : m_positionV; }
     double StoredPerShownScale() const { return HasTextureSize() ? 1 : kPercent; }
     double MillimetresPerTranslation(const TextureAxis& axis) const;
     double PositionOf(const TextureAxis& axis) const;
@@ -206,22 +224,22 @@ private:
     void BumpResetCB() { WriteBump(0); }
 
     // The reflection dialog.
+    /// Null once the dialog is closed, or gone by itself: nothing reaches the widgets of a closed dialog.
+    ReflectionWidgets* ReflectionIfOpen() {
+        return m_reflection && m_reflection->dialog ? &*m_reflection : nullptr;
+    }
     void OpenReflectionSettingsDialog();
-    VYRVidWidget* BuildReflectionGrid(VYRCommand* dialog);
-    void ShowReflectionRows(VYRReflectionType type);
-    void WriteReflection(const CoefficientRow& row, double value);
+    VYRVidWidget* BuildReflectionGrid(ReflectionWidgets& open);
+    void ShowReflectionRows(const ReflectionWidgets& open, VYRReflectionType type);
+    void WriteReflection(CoefficientRow ReflectionWidgets::*row, bool fromSlider);
     void UpdateReflectivityPreview(double width, double height);
 
     void ReflectionMapEditorCB();
     void ReflectionTypeComboCB();
-    void WidthSliderCB() {
-        WriteReflection(m_reflection.width, m_reflection.width.slider->GetValue() / 100.0);
-    }
-    void HeightSliderCB() {
-        WriteReflection(m_reflection.height, m_reflection.height.slider->GetValue() / 100.0);
-    }
-    void WidthEditorCB() { WriteReflection(m_reflection.width, m_reflection.width.editor->GetValue()); }
-    void HeightEditorCB() { WriteReflection(m_reflection.height, m_reflection.height.editor->GetValue()); }
+    void WidthSliderCB() { WriteReflection(&ReflectionWidgets::width, true); }
+    void HeightSliderCB() { WriteReflection(&ReflectionWidgets::height, true); }
+    void WidthEditorCB() { WriteReflection(&ReflectionWidgets::width, false); }
+    void HeightEditorCB() { WriteReflection(&ReflectionWidgets::height, false); }
     void ReflectivityImagePanelCloseCB() { CloseReflectionDialog(); }
 
     VYRIPlasticMaterial_var m_material;
@@ -243,11 +261,8 @@ private:
     std::array<ColorRow, kColorRoles.size()> m_colors;
     LinkRow m_ambientLink, m_diffuseLink;
     ColorLinkState m_linkState;
-    /// The link and the radio buttons of the lock dialog that was opened last.
-    ColorLink m_pendingLink = ColorLink::AmbientDiffuse;
-    VYRVidCtlRadioButton *m_choiceRadio1 = nullptr, *m_choiceRadio2 = nullptr;
 
-    ReflectionWidgets m_reflection;
+    std::optional<ReflectionWidgets> m_reflection;
 
     VYRVidCtlExpander* m_textureExpander = nullptr;
     VYRRbaImageDocImmSelector* m_textureEditor = nullptr;
@@ -258,7 +273,8 @@ private:
     CheckRow m_flipU{&Material::GetFlipU, &Material::SetFlipU};
     CheckRow m_flipV{&Material::GetFlipV, &Material::SetFlipV};
     VYRVidCtlLineEditor *m_sizeWidth = nullptr, *m_sizeHeight = nullptr;
-    Row m_scale, m_ratio, m_positionU, m_positionV, m_orientation, m_bump;
+    Row m_scale, m_ratio, m_orientation, m_bump;
+    PositionRow m_positionU, m_positionV;
     /// The widgets that are usable only while there is a texture.
     std::vector<VYRVidWidget*> m_textureWidgets;
     double m_sizeFactor = 1;

@@ -175,53 +175,57 @@ void Layout::ToggleLink(ColorLink link) {
 }
 
 void Layout::OpenLockDialog(ColorLink link) {
-    m_pendingLink = link;
+    LinkRow& row = RowOf(link);
     const VYRString number = std::to_string(static_cast<int>(link));
     auto* grid = new VYRVidLayGrid(this, "LinkChoice" + number);
     grid->SetCellSpacing(link == ColorLink::AmbientDiffuse ? 2 : 1);
     grid->SetConstraints(new VYRVidGPLabel(grid, "Label" + number, Text("ColorChoiceLabel.Title")), {0, 0});
 
-    const auto addChoice = [&](const char* name, ColorRole role, int column, Callback onClick) {
+    const auto addChoice = [&](const char* name, ColorRole role, int column,
+                               void (Self::*onClick)(ColorLink)) {
         const VYRString key = "ColorChoice" + std::to_string(static_cast<int>(role) + 1) + ".Title";
         auto* radio = new VYRVidCtlRadioButton(grid, name, Text(key));
         grid->SetConstraints(radio, {column, 1});
-        Wire(radio, VYRVidCtlButton::Click, onClick);
+        Wire(radio, VYRVidCtlButton::Click, [this, onClick, link] { (this->*onClick)(link); });
         return radio;
     };
-    m_choiceRadio1 = addChoice("ChoiceRadio1", FirstOf(link), 0, &Self::ChoiceRadio1CB);
-    m_choiceRadio2 = addChoice("ChoiceRadio2", SecondOf(link), 1, &Self::ChoiceRadio2CB);
-    CheckChoice(true);
+    row.choiceRadio1 = addChoice("ChoiceRadio1", FirstOf(link), 0, &Self::ChoiceRadio1CB);
+    row.choiceRadio2 = addChoice("ChoiceRadio2", SecondOf(link), 1, &Self::ChoiceRadio2CB);
+    CheckChoice(link, true);
 
     auto* dialog =
         new VYRVidFraDialog(this, "LockChoice" + number + "Panel",
                             MessageOr(ClassName(), "ColorLockDialog.Title", "Color Chooser"), kButtonOk, {});
     dialog->SetApplicativeWidget(grid);
     dialog->SetVisible(true);
-    Wire(dialog, VYRVidFraDialog::Accept, &Self::LockChoicePanelCB);
-    Wire(dialog, VYRVidFraDialog::CloseNotification, &Self::LockChoicePanelCB);
-    RowOf(link).lockDialog.Reset(dialog);
-    RowOf(link).lockGrid.Reset(grid);
+    for (const VYREvent event : {VYRVidFraDialog::Accept, VYRVidFraDialog::CloseNotification})
+        Wire(dialog, event, [this, link] { LockChoicePanelCB(link); });
+    row.lockDialog.Reset(dialog);
+    row.lockGrid.Reset(grid);
 }
 
-void Layout::CheckChoice(bool first) {
-    m_choiceRadio1->SetChecked(first);
-    m_choiceRadio2->SetChecked(!first);
+void Layout::CheckChoice(ColorLink link, bool first) {
+    const LinkRow& row = RowOf(link);
+    if (row.choiceRadio1 && row.choiceRadio2) {
+        row.choiceRadio1->SetChecked(first);
+        row.choiceRadio2->SetChecked(!first);
+    }
 }
 
-void Layout::LockChoicePanelCB() {
+// The colours are read as they are now: the other link's dialog may have changed them since this one
+// opened.
+void Layout::LockChoicePanelCB(ColorLink link) {
+    LinkRow& row = RowOf(link);
     // A dialog already handled has given its radio buttons back: its choice is in the material.
-    if (m_choiceRadio1 && m_choiceRadio2) {
-        const ColorRole kept = m_choiceRadio1->IsChecked() ? FirstOf(m_pendingLink) : SecondOf(m_pendingLink);
-        for (const ColorRole role : m_linkState.OverwrittenBy(m_pendingLink, kept))
+    if (row.choiceRadio1 && row.choiceRadio2) {
+        const ColorRole kept = row.choiceRadio1->IsChecked() ? FirstOf(link) : SecondOf(link);
+        for (const ColorRole role : m_linkState.OverwrittenBy(link, kept))
             WriteColor(role, GetColor(*m_material, kept));
-        m_linkState.Set(m_pendingLink, true);
+        m_linkState.Set(link, true);
         ShowLinks();
         m_material->SetColorLinkState(m_linkState.value);
     }
-
-    for (LinkRow* row : {&m_ambientLink, &m_diffuseLink}) {
-        row->lockDialog.Reset();
-        row->lockGrid.Reset();
-    }
-    m_choiceRadio1 = m_choiceRadio2 = nullptr;
+    row.lockDialog.Reset();
+    row.lockGrid.Reset();
+    row.choiceRadio1 = row.choiceRadio2 = nullptr;
 }

@@ -101,7 +101,7 @@ void Layout::FillPlacement() {
 
     for (const TextureAxis* axis : {&kAxisU, &kAxisV}) {
         const double position = units.ShownLength(PositionOf(*axis));
-        PositionRow(*axis).Show(position, Rounded(position));
+        RowOf(*axis).Show(position, Rounded(position));
     }
     const double angle = units.ShownAngle(m_material->GetRotation());
     m_orientation.Show(angle, Hundredths(angle));
@@ -122,15 +122,12 @@ void Layout::WritePosition(const TextureAxis& axis, double millimetres) {
     axis.WriteTranslation(*m_material, Quotient(millimetres, MillimetresPerTranslation(axis)));
 }
 
-/// The texture stays at the position that is shown.
+/// The texture stays where it is, to the fraction of a millimetre that no slider shows.
 void Layout::WriteAxisScale(const TextureAxis& axis, double stored) {
+    const double millimetres = PositionOf(axis);
     axis.WriteScale(*m_material, stored);
-    if (HasTextureSize() || m_sizeFactor <= kSmallestFactor)
-        return;
-    const DisplayUnits units;
-    const Row& row = PositionRow(axis);
-    WritePosition(axis,
-                  units.HasLengthUnit() ? units.Millimetres(row.editor->GetValue()) : row.slider->GetValue());
+    if (!HasTextureSize() && m_sizeFactor > kSmallestFactor)
+        WritePosition(axis, millimetres);
 }
 
 /// The ratio stays.
@@ -190,29 +187,31 @@ void Layout::ScaleRatioResetCB() {
     WriteAxisScale(kAxisU, m_material->GetScaleV());
 }
 
+// Any position but the one where the layout put the slider is a move of the user's, and is written:
+// the slider's steps are whole units, and a typed position may lie between two of them.
 void Layout::PositionFromSlider(const TextureAxis& axis) {
-    const DisplayUnits units;
-    const Row& row = PositionRow(axis);
-    const double millimetres = units.Millimetres(row.slider->GetValue());
-    // The slider holds whole units: a move within one is only its rounding of a typed position.
-    const double moved = std::abs(millimetres - PositionOf(axis)) / units.Millimetres(1);
-    if (HasTextureSize() ? moved < 1 - m_tolerance : moved <= 1 + m_tolerance)
+    PositionRow& row = RowOf(axis);
+    const int position = row.slider->GetValue();
+    if (position == row.placed)
         return;
+    row.placed = position;
+    const DisplayUnits units;
+    const double millimetres = units.Millimetres(position);
     WritePosition(axis, millimetres);
     row.editor->SetValue(units.ShownLength(millimetres));
 }
 
 void Layout::PositionFromEditor(const TextureAxis& axis) {
-    const Row& row = PositionRow(axis);
+    PositionRow& row = RowOf(axis);
     const double millimetres = DisplayUnits().Millimetres(row.editor->GetValue());
     if (!Differs(millimetres, PositionOf(axis)))
         return;
     WritePosition(axis, millimetres);
-    row.slider->SetValue(Rounded(row.editor->GetValue()));
+    row.Place(Rounded(row.editor->GetValue()));
 }
 
 void Layout::ResetPosition(const TextureAxis& axis) {
-    PositionRow(axis).Show(0, 0);
+    RowOf(axis).Show(0, 0);
     axis.WriteTranslation(*m_material, 0);
 }
 

@@ -17,26 +17,27 @@ enum Line { kPreview, kImage, kType, kWidth, kHeight, kWarning };
 } // namespace
 
 void Layout::OpenReflectionSettingsDialog() {
-    if (m_reflection.dialog)
+    if (ReflectionIfOpen())
         return;
     auto* dialog = new VYRVidFraDialog(
         this, "ReflectivityImagePanel",
         MessageOr(ClassName(), "ReflectivityImagePanel.Title", "Advanced Reflection Settings"), kButtonOk,
         {.autoClose = true, .resizable = true});
-    m_reflection.dialog.Reset(dialog);
-    dialog->SetApplicativeWidget(BuildReflectionGrid(dialog));
+    ReflectionWidgets& open = m_reflection.emplace();
+    open.dialog.Reset(dialog);
+    dialog->SetApplicativeWidget(BuildReflectionGrid(open));
     Wire(dialog, VYRVidFraDialog::Accept, &Self::ReflectivityImagePanelCloseCB);
     Wire(dialog, VYRVidFraDialog::CloseNotification, &Self::ReflectivityImagePanelCloseCB);
 
-    m_reflection.mapEditor->SetImage(m_material->GetReflectionImage());
-    m_reflection.typeCombo->SetSelect(static_cast<int>(m_material->GetReflectionType()));
-    ShowReflectionRows(m_material->GetReflectionType());
+    open.mapEditor->SetImage(m_material->GetReflectionImage());
+    open.typeCombo->SetSelect(static_cast<int>(m_material->GetReflectionType()));
+    ShowReflectionRows(open, m_material->GetReflectionType());
     UpdateReflectivityPreview(m_material->GetReflectionWidth(), m_material->GetReflectionHeight());
     dialog->SetVisible(true);
 }
 
-VYRVidWidget* Layout::BuildReflectionGrid(VYRCommand* dialog) {
-    auto* grid = new VYRVidLayGrid(dialog, "ReflectivityImageLayout");
+VYRVidWidget* Layout::BuildReflectionGrid(ReflectionWidgets& open) {
+    auto* grid = new VYRVidLayGrid(open.dialog, "ReflectivityImageLayout");
     grid->SetCellSpacing(2);
     grid->SetColumnWeights({0, 1, 0});
     const auto addLabel = [&](int line, const char* name, const char* key) {
@@ -52,26 +53,25 @@ VYRVidWidget* Layout::BuildReflectionGrid(VYRCommand* dialog) {
     };
 
     auto* box = new VYRVidCtlGroupBox(grid, "PreviewBox");
-    box->SetContent(m_reflection.preview =
-                        new VYRVidGPSquare(grid, "ReflectivityImagePreview", kPreviewSize));
+    box->SetContent(open.preview = new VYRVidGPSquare(grid, "ReflectivityImagePreview", kPreviewSize));
     grid->SetConstraints(box, {0, kPreview, 3}, kAttachTop);
 
     addLabel(kImage, "EnvImageLabel", "ReflectivityImageLabel.Title");
-    m_reflection.mapEditor = new VYRRbaImageDocImmSelector(grid, "ReflectionMapEditor");
-    grid->SetConstraints(m_reflection.mapEditor, {1, kImage, 2});
-    Wire(m_reflection.mapEditor, VYRRbaImageDocImmSelector::EditModify, &Self::ReflectionMapEditorCB);
+    open.mapEditor = new VYRRbaImageDocImmSelector(grid, "ReflectionMapEditor");
+    grid->SetConstraints(open.mapEditor, {1, kImage, 2});
+    Wire(open.mapEditor, VYRRbaImageDocImmSelector::EditModify, &Self::ReflectionMapEditorCB);
 
     addLabel(kType, "RefTypeLabel", "ReflectivityTypeLabel.Title");
-    m_reflection.typeCombo = new VYRVidCtlImageAndLabelCombo(grid, "ReflectionTypeCombo", kTypeCount);
+    open.typeCombo = new VYRVidCtlImageAndLabelCombo(grid, "ReflectionTypeCombo", kTypeCount);
     for (int type = 1; type <= kTypeCount; ++type)
-        m_reflection.typeCombo->AppendLine(Text("ReflectivityType" + std::to_string(type) + ".Title"));
-    grid->SetConstraints(m_reflection.typeCombo, {1, kType}, kAttachLeft);
-    Wire(m_reflection.typeCombo, VYRVidCtlImageAndLabelCombo::ComboSelect, &Self::ReflectionTypeComboCB);
+        open.typeCombo->AppendLine(Text("ReflectivityType" + std::to_string(type) + ".Title"));
+    grid->SetConstraints(open.typeCombo, {1, kType}, kAttachLeft);
+    Wire(open.typeCombo, VYRVidCtlImageAndLabelCombo::ComboSelect, &Self::ReflectionTypeComboCB);
 
     addLabel(kWidth, "WidthLabel", "ReflectivityWidthLabel.Title");
-    addRow(kWidth, m_reflection.width, "Width", &Self::WidthSliderCB, &Self::WidthEditorCB);
+    addRow(kWidth, open.width, "Width", &Self::WidthSliderCB, &Self::WidthEditorCB);
     addLabel(kHeight, "HeightLabel", "ReflectivityHeightLabel.Title");
-    addRow(kHeight, m_reflection.height, "Height", &Self::HeightSliderCB, &Self::HeightEditorCB);
+    addRow(kHeight, open.height, "Height", &Self::HeightSliderCB, &Self::HeightEditorCB);
 
     auto* warning = new VYRVidLayStack(grid, "WarningBox", VYRVidOrientation::Horizontal);
     auto* icon = new VYRVidGPSquare(grid, "WarningIcon", {20, 20});
@@ -82,8 +82,8 @@ VYRVidWidget* Layout::BuildReflectionGrid(VYRCommand* dialog) {
     return grid;
 }
 
-void Layout::ShowReflectionRows(VYRReflectionType type) {
-    for (const CoefficientRow* row : {&m_reflection.width, &m_reflection.height}) {
+void Layout::ShowReflectionRows(const ReflectionWidgets& open, VYRReflectionType type) {
+    for (const CoefficientRow* row : {&open.width, &open.height}) {
         const double value = (m_material->*row->get)();
         row->Show(value, Hundredths(value));
         row->slider->SetEnabled(type == VYRReflectionType::Custom);
@@ -92,23 +92,33 @@ void Layout::ShowReflectionRows(VYRReflectionType type) {
 }
 
 void Layout::ReflectionMapEditorCB() {
-    const auto document = m_reflection.mapEditor->GetImage();
+    const ReflectionWidgets* open = ReflectionIfOpen();
+    if (!open)
+        return;
+    const auto document = open->mapEditor->GetImage();
     m_material->SetReflectionImage(document);
     if (document)
-        UpdateReflectivityPreview(m_reflection.width.editor->GetValue(),
-                                  m_reflection.height.editor->GetValue());
+        UpdateReflectivityPreview(open->width.editor->GetValue(), open->height.editor->GetValue());
     else
         UpdateReflectivityPreview(0, 0);
 }
 
 void Layout::ReflectionTypeComboCB() {
-    const auto type = static_cast<VYRReflectionType>(m_reflection.typeCombo->GetSelect());
-    ShowReflectionRows(type);
+    const ReflectionWidgets* open = ReflectionIfOpen();
+    if (!open)
+        return;
+    const auto type = static_cast<VYRReflectionType>(open->typeCombo->GetSelect());
+    ShowReflectionRows(*open, type);
     m_material->SetReflectionType(type, Notify::Yes);
     UpdateReflectivityPreview(m_material->GetReflectionWidth(), m_material->GetReflectionHeight());
 }
 
-void Layout::WriteReflection(const CoefficientRow& row, double value) {
+void Layout::WriteReflection(CoefficientRow ReflectionWidgets::*which, bool fromSlider) {
+    const ReflectionWidgets* open = ReflectionIfOpen();
+    if (!open)
+        return;
+    const CoefficientRow& row = open->*which;
+    const double value = fromSlider ? row.slider->GetValue() / 100.0 : row.editor->GetValue();
     if (!Differs(value, (m_material->*row.get)()))
         return;
     row.Show(value, Hundredths(value));
@@ -117,12 +127,15 @@ void Layout::WriteReflection(const CoefficientRow& row, double value) {
 }
 
 void Layout::UpdateReflectivityPreview(double width, double height) {
+    const ReflectionWidgets* open = ReflectionIfOpen();
+    if (!open)
+        return;
     VYRPixelImage_var image = FindReflectionEnvironment(*m_material);
-    if (image && m_reflection.typeCombo->GetSelect() > 0)
+    if (image && open->typeCombo->GetSelect() > 0)
         if (const auto curved = ComputeNonLinearImage(*image, height, width))
             image = curved;
     if (!image)
-        m_reflection.preview->SetPixelImage(nullptr);
+        open->preview->SetPixelImage(nullptr);
     else if (const auto zoomed = image->CreateZoomedImage(kPreviewSize, VYRZoomMode::Smooth))
-        m_reflection.preview->SetPixelImage(zoomed);
+        open->preview->SetPixelImage(zoomed);
 }

@@ -4,9 +4,11 @@
 #include "immersive/SliderCurves.h"
 #include "support/Fixture.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -97,6 +99,35 @@ TEST_F(BasicEditorTest, LinkedColorsChangeTogetherAfterTheUserChoseWhichToKeep) 
     EXPECT_EQ(material->GetTransparencyColor(), white);
 }
 
+TEST_F(BasicEditorTest, TwoLockDialogsEachApplyTheirOwnChoice) {
+    const VYRColor red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1};
+    for (const bool closeFirst : {false, true}) {
+        const Sample sample = CreateSample("Three colours");
+        sample.material->SetAmbientColor(red, Notify::No);
+        sample.material->SetDiffuseColor(green, Notify::No);
+        sample.material->SetSpecularColor(blue, Notify::No);
+        auto* material = Edit(sample);
+        Click("AmbientLinkButton");
+        Click("DiffuseLinkButton");
+        Click("LockChoice2Panel/ChoiceRadio2");
+        EXPECT_TRUE(Find<QAbstractButton>("LockChoice1Panel/ChoiceRadio1")->isChecked());
+
+        closeFirst ? Close("LockChoice1Panel") : Click("LockChoice1Panel/OK");
+        EXPECT_EQ(material->GetColorLinkState(), 1);
+        EXPECT_EQ(material->GetDiffuseColor(), red) << "the ambient colour is kept";
+        EXPECT_EQ(material->GetSpecularColor(), blue);
+        EXPECT_FALSE(IsShown("LockChoice1Panel"));
+        ASSERT_TRUE(IsShown("LockChoice2Panel"));
+
+        Click("LockChoice2Panel/OK");
+        EXPECT_EQ(material->GetColorLinkState(), 3);
+        for (const ColorRole role : {ColorRole::Ambient, ColorRole::Diffuse, ColorRole::Specular})
+            EXPECT_EQ(GetColor(*material, role), blue) << "the specular colour is kept";
+        EXPECT_FALSE(Lookup("LockChoice2Panel"));
+        Click("Cancel");
+    }
+}
+
 TEST(ColorLinks, PartnersAndOverwrittenColorsFollowTheState) {
     using enum ColorRole;
     using Roles = std::vector<ColorRole>;
@@ -159,6 +190,72 @@ TEST_F(BasicEditorTest, OldDataKeepTheShownPositionWhenTheScaleChanges) {
     EXPECT_DOUBLE_EQ(material->GetTranslationU(), 40.0 / (250 * 2));
     Drag("RoughnessSlider", 30);
     EXPECT_DOUBLE_EQ(material->GetRoughness(), 0.3);
+}
+
+TEST_F(BasicEditorTest, EveryStepOfAPositionSliderMovesTheTexture) {
+    // Data before the texture size count their translation in textures, of the scale times the factor.
+    const struct {
+        int version;
+        double millimetresPerScale;
+    } cases[] = {{205, 2}, {300, 1}, {417, 0}};
+    for (const auto& [version, millimetresPerScale] : cases)
+        for (const auto& [slider, editor, axis] :
+             {std::tuple{"PositionUSlider", "positionUEditor", kAxisU},
+              std::tuple{"PositionVSlider", "positionVEditor", kAxisV}}) {
+            const Sample sample = Textured(version);
+            auto* material = Edit(sample);
+            const auto shown = [&] {
+                const double perTranslation =
+                    millimetresPerScale ? axis.Scale(*material) * millimetresPerScale : 1;
+                return axis.Translation(*material) * perTranslation;
+            };
+            const std::string where = std::to_string(version) + " " + slider;
+            for (const int position : {1, 2, 3, 4, 5, 6, 5, 4}) {
+                Drag(slider, position);
+                EXPECT_NEAR(shown(), position, 1e-9) << where;
+            }
+            for (const auto& [typed, step] : {std::pair{"2.4", 3}, {"2.6", 2}, {"-7.5", -8}}) {
+                Type(editor, typed);
+                Drag(slider, step);
+                EXPECT_NEAR(shown(), step, 1e-9) << where << " after " << typed;
+            }
+            Click("Cancel");
+        }
+}
+
+TEST_F(BasicEditorTest, ScaleAndRatioKeepTheTypedPositionOfOldData) {
+    const struct {
+        const char* action;
+        const char* value;
+    } actions[] = {{"scaleEditor", "2.5"},      {"ScaleSlider", "-40"},    {"ScaleReset", ""},
+                   {"scaleRatioEditor", "0.3"}, {"ScaleRatioSlider", "7"}, {"ScaleRatioReset", ""}};
+    for (const char* unit : {"", "3"})
+        for (const int version : {205, 300}) {
+            SetSetting("wzo", "LENGTH", unit);
+            const Sample sample = Textured(version);
+            auto* material = Edit(sample);
+            const double factor = version < kVersionWithoutSizeCoefficient ? 2 : 1;
+            const auto shown = [&](const TextureAxis& axis) {
+                return axis.Translation(*material) * axis.Scale(*material) * factor;
+            };
+            Type("positionUEditor", "2.4");
+            Type("positionVEditor", "-0.7");
+            const double u = shown(kAxisU), v = shown(kAxisV);
+            EXPECT_NEAR(u, *unit ? 24 : 2.4, 1e-9);
+            for (const auto& [action, value] : actions) {
+                const QString name = action;
+                if (name.endsWith("Reset"))
+                    Click(name);
+                else if (name.endsWith("Slider"))
+                    Drag(name, std::stoi(value));
+                else
+                    Type(name, value);
+                const std::string where = std::to_string(version) + " '" + unit + "' " + action;
+                EXPECT_NEAR(shown(kAxisU), u, 1e-9) << where;
+                EXPECT_NEAR(shown(kAxisV), v, 1e-9) << where;
+            }
+            Click("Cancel");
+        }
 }
 
 TEST_F(BasicEditorTest, ZeroScalesAndHugeNumbersWriteNothingThatIsNotFinite) {
@@ -247,6 +344,46 @@ TEST_F(BasicEditorTest, ReflectionDialogWritesAtOnceAndGoesWithCancel) {
     Click("MaterialEditor/Cancel");
     EXPECT_FALSE(Lookup("ReflectivityImagePanel"));
     EXPECT_EQ(Differences(before, StateOf(material)), "");
+}
+
+TEST_F(BasicEditorTest, ClosedReflectionDialogIsLeftAloneWhileTheReflectionChanges) {
+    m_headers.emplace_back("LiveEditMaterial", "VYRRmaRenderingMaterialEditCmd");
+    auto* material = Edit(SampleNamed("Chrome"));
+    const auto typeWithoutEnter = [](const char* text) {
+        auto* editor = Find<QLineEdit>("WidthEditor");
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+    };
+    const std::function<void()> closings[] = {
+        [] { Click("ReflectivityImagePanel/OK"); },
+        [] { Close("ReflectivityImagePanel"); },
+        [&] {
+            typeWithoutEnter("0.5");
+            QTest::keyClick(Find("WidthEditor"), Qt::Key_Escape);
+            Settle();
+        },
+    };
+    int reflectivity = 10;
+    for (const auto& close : closings) {
+        Click("ReflectivityButton");
+        Choose("ReflectionTypeCombo", "Custom");
+        close();
+        EXPECT_FALSE(Lookup("ReflectivityImagePanel"));
+        Drag("ReflectivitySlider", ++reflectivity);
+        material->SetReflectionWidth(0.3, Notify::Yes);
+    }
+    Select(VYRMake<VYRPathElement>(material->GetImpl()));
+    Start("VYRRmaRenderingMaterialEditCmd");
+    Drag("reflectivitySlider", 33);
+    Click("VYRRmaRenderingMaterialDialog/OK");
+    EXPECT_NEAR(material->GetReflectivityCoefficient(), 0.33, 1e-6);
+
+    Click("ReflectivityButton");
+    EXPECT_EQ(TextOf("WidthEditor"), "0.3");
+    EXPECT_TRUE(Find("WidthSlider")->isEnabled());
+    Drag("HeightSlider", 40);
+    EXPECT_EQ(material->GetReflectionHeight(), 0.4);
 }
 
 TEST_F(BasicEditorTest, ReflectionPreviewSearchesItsSourcesInOrder) {
