@@ -52,13 +52,28 @@ const bool kRegistered = VYRDictionary::Register(
     {{"VYRProceduralView", VYRCreate<ProceduralView>, VYRI3DTextureMaterial::ClassName(),
       VYRPlasticMaterial::ClassName(), VYRClassKind::DataExtension}});
 
+std::vector<const VYRPlasticMaterial*>& Materials() {
+    static std::vector<const VYRPlasticMaterial*> materials;
+    return materials;
+}
+
 } // namespace
 
 VYRPlasticMaterial::VYRPlasticMaterial(int version, double sizeCoefficient)
     : m_version(version), m_sizeCoefficient(sizeCoefficient) {
+    Materials().push_back(this);
     // Before there was a texture size, the scale itself was the size of the image.
     if (version < kVersionWithTextureSize)
         m_values.scaleU = m_values.scaleV = m_values.textureSize;
+}
+
+VYRPlasticMaterial::~VYRPlasticMaterial() { std::erase(Materials(), this); }
+
+std::vector<const VYRPlasticMaterial*> VYRPlasticMaterial::Existing() {
+    std::vector<const VYRPlasticMaterial*> existing;
+    std::ranges::copy_if(Materials(), std::back_inserter(existing),
+                         [](const VYRPlasticMaterial* material) { return !material->Lifetime().expired(); });
+    return existing;
 }
 
 void VYRPlasticMaterial::CopyFrom(const VYRIPlasticMaterial* source) {
