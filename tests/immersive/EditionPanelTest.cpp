@@ -258,6 +258,15 @@ TEST_F(EditionPanelTest, FloatingPanelCancelsOnCloseEvenForAProceduralMaterial) 
     EXPECT_EQ(Differences(before, StateOf(marble)), "");
 }
 
+TEST_F(EditionPanelTest, FloatingPanelOffersToBeMinimised) {
+    Start("VYRRmaEditMaterialDomainCmd", SampleNamed("Red").material);
+    EXPECT_TRUE(Find("RenderingMatEditionPanel")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    Click("ReflectivityButton");
+    EXPECT_FALSE(Find("ReflectivityImagePanel")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        << "other windows do not";
+    Click("CancelButton");
+}
+
 TEST_F(EditionPanelTest, WindowChangeEndsTheFloatingPanelAndKeepsItsEdits) {
     VYRIPlasticMaterial* material = SampleNamed("Red").material;
     Start("VYRRmaEditMaterialDomainCmd", material);
