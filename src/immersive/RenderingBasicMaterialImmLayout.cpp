@@ -48,9 +48,11 @@ void VYRRmaRenderingBasicMaterialImmLayout::InitFromMaterial() {
 void VYRRmaRenderingBasicMaterialImmLayout::CancelChanges() {
     const VYRRdgRenderLock lock;
     if (m_snapshot) {
+        const VYRList<VYRIPLMDmtDocument_var> reflection{m_material->GetReflectionImage()};
         m_snapshot->WriteBack(*m_material);
-        // The document that the edition had put in the slot has left it.
+        // The documents that the edition had put into the material have left it.
         PutInSlot(m_material->GetTextureImage());
+        RemoveUnusedDocuments(reflection);
     }
     CloseReflectionDialog();
 }

@@ -269,9 +269,15 @@ TEST_F(BasicEditorTest, CancelRemovesTheDocumentsThatTheEditionBroughtAndNothing
     ChooseTexture(WriteImage("b.png", Qt::blue));
     const auto second = material->GetTextureImage();
     SampleNamed("Bricks").material->SetTextureImage(first);
-    Click("Cancel");
+    Click("ReflectivityButton");
+    Click("ReflectionMapEditor/Browse");
+    PickFile(WriteImage("grey.png", Qt::gray));
+    const auto reflection = material->GetReflectionImage();
+    Click("MaterialEditor/Cancel");
     EXPECT_FALSE(material->GetTextureImage());
+    EXPECT_FALSE(material->GetReflectionImage());
     EXPECT_TRUE(second->IsRemoved());
+    EXPECT_TRUE(reflection->IsRemoved());
     EXPECT_FALSE(first->IsRemoved()) << "another material took it meanwhile";
 
     Edit(SampleNamed("Red"));
@@ -283,7 +289,7 @@ TEST_F(BasicEditorTest, CancelRemovesTheDocumentsThatTheEditionBroughtAndNothing
     const auto map =
         std::get<VYRBaseUnknown_var>(VYRFindParameter(FirstShaderOf(material), "DiffuseMap")->GetValue());
     ASSERT_TRUE(map);
-    Click("Cancel");
+    Click("MaterialEditor/Cancel");
     EXPECT_TRUE(VYRQuery<VYRIPLMDmtDocument>(map)->IsRemoved());
 }
 
