@@ -3,6 +3,7 @@
 #include "host/core/Dictionary.h"
 #include "host/core/System.h"
 #include "immersive/EditMaterialDomain.h"
+#include "mapchooser/MapFixture.h"
 #include "support/Fixture.h"
 
 #include <QComboBox>
@@ -302,4 +303,23 @@ TEST_F(EditionPanelTest, PreviewWindowFollowsTheTypeAndMayBeClosedFirst) {
     VYRFrmContext::GetContext()->SetWorkbenchName("LiveRenderingWorkbench");
     Edit(SampleNamed("Blue satin"));
     EXPECT_FALSE(Lookup("PreviewiID"));
+}
+
+namespace {
+
+class PanelMapsTest : public MapTest {};
+
+} // namespace
+
+TEST_F(PanelMapsTest, CancelRemovesTheDocumentsOfMapsThatTheEditionAssignedAndNothingUses) {
+    EditIn(kDropping);
+    std::vector<VYRIPLMDmtDocument_var> assigned;
+    for (const char* file : {"wood_diffuse_color.png", "oak_diffuse_color.png"}) {
+        ASSERT_TRUE(Drop("dpiEditor", {WriteImage(file, Qt::red)}));
+        Accept();
+        assigned.push_back(DocumentIn(kDiffuse));
+    }
+    Click("MaterialEditor/Cancel");
+    for (const auto& document : assigned)
+        EXPECT_TRUE(document && document->IsRemoved());
 }
