@@ -52,9 +52,10 @@ const bool kRegistered = VYRDictionary::Register(
     {{"VYRProceduralView", VYRCreate<ProceduralView>, VYRI3DTextureMaterial::ClassName(),
       VYRPlasticMaterial::ClassName(), VYRClassKind::DataExtension}});
 
+/// Never destroyed: a material may outlive the other statics.
 std::vector<const VYRPlasticMaterial*>& Materials() {
-    static std::vector<const VYRPlasticMaterial*> materials;
-    return materials;
+    static auto* materials = new std::vector<const VYRPlasticMaterial*>;
+    return *materials;
 }
 
 } // namespace

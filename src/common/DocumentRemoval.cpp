@@ -4,10 +4,11 @@ namespace {
 
 int g_openEditions = 0;
 
-/// Those asked for while an edition was open.
+/// Those asked for while an edition was open. Never destroyed, since an edition may end after the other
+/// statics.
 VYRList<VYRIPLMDmtDocument_var>& Waiting() {
-    static VYRList<VYRIPLMDmtDocument_var> documents;
-    return documents;
+    static auto* documents = new VYRList<VYRIPLMDmtDocument_var>;
+    return *documents;
 }
 
 void RemoveThoseUnused() {

@@ -164,7 +164,9 @@ void Layout::UpdateFromMaterial() {
     if (shader) {
         AcceptLine(m_families->LineOf(shader->GetName()));
         RebuildShaderLayout();
-        m_backup = BackUpShader(shader);
+        // Cancel gives a read-only material nothing back, so it needs no copy in its container.
+        if (m_editable)
+            m_backup = BackUpShader(shader);
         OpenPreviewPanel();
     } else if (m_material->GetMaterialType() < VYRMaterialType::Marble) {
         AcceptLine(m_families->BasicLine());
