@@ -2,6 +2,8 @@
 
 #include "host/core/Dictionary.h"
 
+#include <unordered_set>
+
 namespace {
 
 class ProceduralView : public VYRI3DTextureMaterial {
@@ -52,9 +54,9 @@ const bool kRegistered = VYRDictionary::Register(
     {{"VYRProceduralView", VYRCreate<ProceduralView>, VYRI3DTextureMaterial::ClassName(),
       VYRPlasticMaterial::ClassName(), VYRClassKind::DataExtension}});
 
-/// Never destroyed: a material may outlive the other statics.
-std::vector<const VYRPlasticMaterial*>& Materials() {
-    static auto* materials = new std::vector<const VYRPlasticMaterial*>;
+/// Never destroyed: a material may outlive the other statics. Parts make and drop thousands at once.
+std::unordered_set<const VYRPlasticMaterial*>& Materials() {
+    static auto* materials = new std::unordered_set<const VYRPlasticMaterial*>;
     return *materials;
 }
 
@@ -62,13 +64,13 @@ std::vector<const VYRPlasticMaterial*>& Materials() {
 
 VYRPlasticMaterial::VYRPlasticMaterial(int version, double sizeCoefficient)
     : m_version(version), m_sizeCoefficient(sizeCoefficient) {
-    Materials().push_back(this);
+    Materials().insert(this);
     // Before there was a texture size, the scale itself was the size of the image.
     if (version < kVersionWithTextureSize)
         m_values.scaleU = m_values.scaleV = m_values.textureSize;
 }
 
-VYRPlasticMaterial::~VYRPlasticMaterial() { std::erase(Materials(), this); }
+VYRPlasticMaterial::~VYRPlasticMaterial() { Materials().erase(this); }
 
 std::vector<const VYRPlasticMaterial*> VYRPlasticMaterial::Existing() {
     std::vector<const VYRPlasticMaterial*> existing;

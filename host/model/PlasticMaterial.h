@@ -38,7 +38,7 @@ class VYRPlasticMaterial : public VYRIPlasticMaterial, public VYRIRenderingMater
     explicit VYRPlasticMaterial(int version, double sizeCoefficient = 1);
     ~VYRPlasticMaterial() override;
 
-    /// Every material of the session whose destruction has not begun, in the order of creation.
+    /// Every material of the session whose destruction has not begun.
     static std::vector<const VYRPlasticMaterial*> Existing();
 
     VYRPlasticValues& Values() { return m_values; }
