@@ -54,7 +54,47 @@ public:
 const bool kRegistered =
     VYRDictionary::Register({{"VYRMaterial_CHANGE_IN_SESSION", VYRCreate<RefreshInSession>}});
 
+bool ShaderUses(const VYRIRshShader* shader, const VYRBaseUnknown* document) {
+    if (!shader)
+        return false;
+    if (const auto* file = dynamic_cast<const VYRShaderFileMaterial*>(shader);
+        file && file->RefersTo(document))
+        return true;
+    for (const auto& element : shader->GetParameterList()) {
+        const auto parameter = VYRQuery<VYRIRshParameter>(element);
+        if (!parameter)
+            continue;
+        const VYRRshValue value = parameter->GetValue();
+        const auto* object = std::get_if<VYRBaseUnknown_var>(&value);
+        if ((object && document->IsEqual(*object)) || ShaderUses(parameter->GetConnectedShader(), document))
+            return true;
+    }
+    return false;
+}
+
+bool MaterialUses(const VYRPlasticMaterial& material, const VYRBaseUnknown* document) {
+    if (document->IsEqual(material.GetTextureImage()) || document->IsEqual(material.GetReflectionImage()))
+        return true;
+    // Read without a query, which could make an extension of a material that is only looked at.
+    if (const auto* file = dynamic_cast<const VYRShaderFileMaterial*>(&material);
+        file && file->RefersTo(document))
+        return true;
+    const auto support = VYRQuery<VYRIRshShaderSupport>(&material);
+    return support &&
+           std::ranges::any_of(support->GetShaderList(), [document](const VYRBaseUnknown_var& shader) {
+               return ShaderUses(VYRQuery<VYRIRshShader>(shader), document);
+           });
+}
+
 } // namespace
+
+std::optional<bool> VYRMaterialTools::IsDocumentUsed(const VYRBaseUnknown* document) {
+    if (!document)
+        return std::nullopt;
+    return std::ranges::any_of(
+        VYRPlasticMaterial::Existing(),
+        [document](const VYRPlasticMaterial* material) { return MaterialUses(*material, document); });
+}
 
 VYRIMaterialReference_var VYRCreateMaterial(VYRUnicodeString name, const VYRMaterialOptions& options) {
     return VYRMake<MaterialReference>(std::move(name), options);

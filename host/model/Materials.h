@@ -222,6 +222,10 @@ public:
     static VYRIMaterialDomain_var GetDomain(const VYRIMaterialDomainContent* content) {
         return content ? content->GetOwner() : nullptr;
     }
+    /// Whether a material of the session, in whichever part or product, uses the document: as its texture
+    /// or reflection image, as its shader file or a parameter's file, or as the value of a parameter of
+    /// its shader or of a shader connected to one. Nothing for null.
+    static std::optional<bool> IsDocumentUsed(const VYRBaseUnknown* document);
 };
 
 struct VYRMaterialOptions {

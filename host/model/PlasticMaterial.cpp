@@ -2,6 +2,8 @@
 
 #include "host/core/Dictionary.h"
 
+#include <unordered_set>
+
 namespace {
 
 class ProceduralView : public VYRI3DTextureMaterial {
@@ -52,13 +54,29 @@ const bool kRegistered = VYRDictionary::Register(
     {{"VYRProceduralView", VYRCreate<ProceduralView>, VYRI3DTextureMaterial::ClassName(),
       VYRPlasticMaterial::ClassName(), VYRClassKind::DataExtension}});
 
+/// Never destroyed: a material may outlive the other statics. Parts make and drop thousands at once.
+std::unordered_set<const VYRPlasticMaterial*>& Materials() {
+    static auto* materials = new std::unordered_set<const VYRPlasticMaterial*>;
+    return *materials;
+}
+
 } // namespace
 
 VYRPlasticMaterial::VYRPlasticMaterial(int version, double sizeCoefficient)
     : m_version(version), m_sizeCoefficient(sizeCoefficient) {
+    Materials().insert(this);
     // Before there was a texture size, the scale itself was the size of the image.
     if (version < kVersionWithTextureSize)
         m_values.scaleU = m_values.scaleV = m_values.textureSize;
+}
+
+VYRPlasticMaterial::~VYRPlasticMaterial() { Materials().erase(this); }
+
+std::vector<const VYRPlasticMaterial*> VYRPlasticMaterial::Existing() {
+    std::vector<const VYRPlasticMaterial*> existing;
+    std::ranges::copy_if(Materials(), std::back_inserter(existing),
+                         [](const VYRPlasticMaterial* material) { return !material->Lifetime().expired(); });
+    return existing;
 }
 
 void VYRPlasticMaterial::CopyFrom(const VYRIPlasticMaterial* source) {

@@ -36,6 +36,10 @@ struct VYRPlasticValues {
 class VYRPlasticMaterial : public VYRIPlasticMaterial, public VYRIRenderingMaterial {
     VYR_CLASS(VYRPlasticMaterial, VYRBaseUnknown)
     explicit VYRPlasticMaterial(int version, double sizeCoefficient = 1);
+    ~VYRPlasticMaterial() override;
+
+    /// Every material of the session whose destruction has not begun.
+    static std::vector<const VYRPlasticMaterial*> Existing();
 
     VYRPlasticValues& Values() { return m_values; }
     template <class T> void Write(T& member, T value, Notify notify = Notify::Yes) {

@@ -46,6 +46,16 @@ VYRShaderFileMaterial::Tables::Tables(const VYRShaderDeclarations& declarations)
     strings.Load(declarations, VYRShaderParameterType::String);
 }
 
+bool VYRShaderFileMaterial::RefersTo(const VYRBaseUnknown* document) const {
+    const auto inStrings = [document](std::optional<Tables>& tables) {
+        for (int i = 1; tables && i <= tables->strings.Count(); ++i)
+            if (document->IsEqual(tables->strings[i].document))
+                return true;
+        return false;
+    };
+    return document && (document->IsEqual(m_file.target) || inStrings(m_carPaint) || inStrings(m_realTime));
+}
+
 VYRShaderFileMaterial::Tables& VYRShaderFileMaterial::CarPaint() const {
     if (!m_carPaint)
         m_carPaint.emplace(VYRParseShader(GetBufCarPaintBRDFBump()).value_or(VYRShaderDeclarations()));

@@ -47,6 +47,8 @@ public:
     void SetParametersResetFlag(bool raised) override;
     void RequestReload() override { OnShaderModified(); }
     int GetFloatRange(std::string_view name, VYRFloatRange& range) const override;
+    /// Whether the shader file, or the file of a parameter that was read, is the document.
+    bool RefersTo(const VYRBaseUnknown* document) const;
 
     int GetFloatCount() const override { return Floats().Count(); }
     int GetFloatIndex(std::string_view name) const override { return Floats().IndexOf(name); }

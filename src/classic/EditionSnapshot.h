@@ -2,6 +2,7 @@
 
 #include "classic/ProceduralValues.h"
 #include "classic/SavedShaderFile.h"
+#include "common/DocumentRemoval.h"
 #include "common/SavedValues.h"
 
 /// What the classic editor saves when an edition begins. Its frames save and give back most values
@@ -34,4 +35,5 @@ private:
     /// A procedural frame made again after a change of definition saves the values that it finds then.
     std::optional<ProceduralRecord> m_procedural;
     SavedShaderFile m_shaderFile;
+    OpenEdition m_edition;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/DocumentRemoval.h"
 #include "common/SavedValues.h"
 
 /// Every value of a material that the edition panel can change, other than its shader's.
@@ -18,4 +19,5 @@ private:
     VYRMappingType m_mappingType = VYRMappingType::Planar;
     int m_adaptiveCoefficient = 0;
     double m_bump = 0;
+    OpenEdition m_edition;
 };

@@ -31,8 +31,9 @@ void Command::BuildPanel(VYRIPlasticMaterial* material, const VYRFrmWindow* wind
     grid->SetConstraints(m_layout, {0, 0}, kAttachAll);
     grid->SetConstraints(BuildButtons(), {0, 1}, kAttachBottomRight);
 
-    auto* frame = new VYRVidFraPanel(this, "RenderingMatEditionPanel",
-                                     MessageOr(kName, "Dialog.Title", "Properties"), {.resizable = true});
+    auto* frame =
+        new VYRVidFraPanel(this, "RenderingMatEditionPanel", MessageOr(kName, "Dialog.Title", "Properties"),
+                           {.resizable = true, .minimizable = true});
     frame->SetApplicativeWidget(grid);
     frame->SetIconName("I_RmaRenderingMaterial.png");
     frame->SetSize({440, 680});

@@ -94,6 +94,7 @@ void Layout::BuildTypeRow(int& level) {
 void Layout::BuildOptions(int& level) {
     auto* stack = new VYRVidLayStack(this, "OptionStack", VYRVidOrientation::Horizontal);
     SetConstraints(stack, {0, kOptionLine, 2}, kAttachWidthAndTop);
+    stack->SetEnabled(m_editable);
     const auto addLabel = [&](const char* name, const VYRUnicodeString& text) {
         auto* label = new VYRVidGPLabel(stack, name, text, kOptionTextHeight);
         stack->Add(label);
@@ -124,8 +125,7 @@ void Layout::BuildOptions(int& level) {
     if (HasOption("MaterialMapChooserButton", level) &&
         (IsInWorkbench(kLiveRenderingWorkbench) || IsInWorkbench(kSceneWorkbench))) {
         m_shaderOptions.push_back(addLabel("blankText2", "    "));
-        AddOptionButton(stack, "MapChooserButton", "VYRRbaImageChooser_20x20.png", &Self::MapChooserCB)
-            ->SetEnabled(IsEditable(m_material));
+        AddOptionButton(stack, "MapChooserButton", "VYRRbaImageChooser_20x20.png", &Self::MapChooserCB);
         addLabel("mapChooserText", Text("MapChooser.Title"));
     }
 }
@@ -153,7 +153,8 @@ void Layout::UpdateFromMaterial() {
     ShowEditor(shader);
     if (!m_material)
         return;
-    if (!IsEditable(m_material)) {
+    if (!m_editable) {
+        m_typeCombo->SetEnabled(false);
         m_basicLayout->SetEnabled(false);
         m_shaderScrollable->SetEnabled(false);
     }
@@ -163,7 +164,9 @@ void Layout::UpdateFromMaterial() {
     if (shader) {
         AcceptLine(m_families->LineOf(shader->GetName()));
         RebuildShaderLayout();
-        m_backup = BackUpShader(shader);
+        // Cancel gives a read-only material nothing back, so it needs no copy in its container.
+        if (m_editable)
+            m_backup = BackUpShader(shader);
         OpenPreviewPanel();
     } else if (m_material->GetMaterialType() < VYRMaterialType::Marble) {
         AcceptLine(m_families->BasicLine());
@@ -200,6 +203,7 @@ void Layout::RebuildShaderLayout() {
     const auto shader = FirstShaderOf(m_material);
     if (!shader)
         return;
+    NoteShaderDocuments();
     m_shaderGrid.Reset(new VYRVidLayGrid(this, "tmpLayout"));
     m_shaderBox->SetContent(m_shaderGrid);
     if (const auto editor = VYRQuery<VYRIRshShaderEditorImmLayout>(shader))
@@ -208,7 +212,7 @@ void Layout::RebuildShaderLayout() {
 }
 
 void Layout::ChangeTexture(VYRIPLMDmtDocument* document) {
-    if (m_typeCombo->GetSelect() == m_families->BasicLine())
+    if (m_editable && m_typeCombo->GetSelect() == m_families->BasicLine())
         m_basicLayout->TextureUpdate(document);
 }
 
@@ -218,7 +222,7 @@ void Layout::TypeComboCB() {
 }
 
 bool Layout::CanChangeShader() const {
-    return ContainerOf(m_material) && VYRQuery<VYRIRshShaderSupport>(m_material);
+    return m_editable && ContainerOf(m_material) && VYRQuery<VYRIRshShaderSupport>(m_material);
 }
 
 void Layout::ChangeMaterialType() {
@@ -261,6 +265,8 @@ bool Layout::DefineBy(int line) {
 }
 
 void Layout::BufferizeModifCB() {
+    if (!m_editable)
+        return;
     if (m_bufferizeModif->IsChecked())
         SendEndShaderModify(m_material);
     else

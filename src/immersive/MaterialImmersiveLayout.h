@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/DocumentRemoval.h"
+#include "common/Materials.h"
 #include "common/Panels.h"
 #include "common/Session.h"
 #include "common/ShaderFamilies.h"
@@ -54,13 +56,20 @@ private:
     void CloseMapDialogs();
 
     void EndBufferization();
+    void NoteShaderDocuments();
     void RestoreShaderFromBackup();
     static VYRStatus CopyShaderParameterValues(const VYRIRshShader* source, const VYRIRshShader* target);
     void CleanUp();
 
     VYRIPlasticMaterial_var m_material;
+    /// Asked once: on a material that the user may not change, nothing that the panel offers is live.
+    const bool m_editable = IsEditable(m_material);
     bool m_openedWithShader = false;
     VYRIRshShader_var m_backup;
+    OpenEdition m_edition;
+    /// What the material's shaders held while the panel showed them. Cancel removes those that no
+    /// material uses then.
+    VYRList<VYRIPLMDmtDocument_var> m_shaderDocuments;
     VYRVar<VYRIRmaAppearanceState> m_appearanceState;
 
     std::optional<ShaderFamilies> m_families;

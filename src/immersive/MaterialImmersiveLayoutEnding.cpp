@@ -20,15 +20,27 @@ void Layout::Commit() {
 void Layout::Cancel() {
     CloseMapDialogs();
     const VYRRdgRenderLock lock;
-    const auto feature = VYRQuery<VYRISpecObject>(m_material);
-    if (feature)
-        feature->Update();
-    m_basicLayout->CancelChanges();
-    RestoreShaderFromBackup();
-    if (feature)
-        feature->Update();
+    // The panel changed nothing in a material that the user may not change, and so writes nothing back.
+    if (m_editable) {
+        NoteShaderDocuments();
+        const auto feature = VYRQuery<VYRISpecObject>(m_material);
+        if (feature)
+            feature->Update();
+        m_basicLayout->CancelChanges();
+        RestoreShaderFromBackup();
+        if (feature)
+            feature->Update();
+        RemoveUnusedDocuments(m_shaderDocuments);
+    }
+    m_basicLayout->CloseReflectionDialog();
     EndBufferization();
     VYRRbaRepLifeCycle::Purge();
+}
+
+void Layout::NoteShaderDocuments() {
+    for (const auto& document : DocumentsOf(FirstShaderOf(m_material)))
+        if (!m_shaderDocuments.Locate(document))
+            m_shaderDocuments.Append(document);
 }
 
 /// Left open, the bracket that the unchecked box began would hold back the material's changes for good.

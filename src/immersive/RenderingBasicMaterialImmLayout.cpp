@@ -28,7 +28,11 @@ VYRRmaRenderingBasicMaterialImmLayout::VYRRmaRenderingBasicMaterialImmLayout(VYR
     BuildTexture();
 }
 
-VYRRmaRenderingBasicMaterialImmLayout::~VYRRmaRenderingBasicMaterialImmLayout() { RemoveReplacedDocuments(); }
+VYRRmaRenderingBasicMaterialImmLayout::~VYRRmaRenderingBasicMaterialImmLayout() {
+    // The saved values go first: they cannot be given back any more.
+    m_snapshot.reset();
+    RemoveUnusedDocuments(m_replacedTextures);
+}
 
 void VYRRmaRenderingBasicMaterialImmLayout::InitFromMaterial() {
     if (!m_material)
@@ -43,8 +47,13 @@ void VYRRmaRenderingBasicMaterialImmLayout::InitFromMaterial() {
 
 void VYRRmaRenderingBasicMaterialImmLayout::CancelChanges() {
     const VYRRdgRenderLock lock;
-    if (m_snapshot)
+    if (m_snapshot) {
+        const VYRList<VYRIPLMDmtDocument_var> reflection{m_material->GetReflectionImage()};
         m_snapshot->WriteBack(*m_material);
+        // The documents that the edition had put into the material have left it.
+        PutInSlot(m_material->GetTextureImage());
+        RemoveUnusedDocuments(reflection);
+    }
     CloseReflectionDialog();
 }
 

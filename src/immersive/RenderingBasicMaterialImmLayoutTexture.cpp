@@ -193,14 +193,9 @@ int Layout::TextureUpdate(VYRIPLMDmtDocument* document) {
     const VYRRdgRenderLock lock;
     if (m_currentTexture && m_currentTexture->IsEqual(document))
         return 0;
-    if (m_currentTexture && !m_replacedTextures.Locate(m_currentTexture))
-        m_replacedTextures.Append(m_currentTexture);
-    if (const int position = m_replacedTextures.Locate(document))
-        m_replacedTextures.RemovePosition(position);
-
     m_material->SetMaterialType(document ? VYRMaterialType::Textured : VYRMaterialType::Basic, Notify::Yes);
     m_material->SetTextureImage(document);
-    m_currentTexture = document;
+    PutInSlot(document);
     m_textureEditor->SetImage(document);
 
     if (const auto image = PhysicalSizeOf(document); image && HasTextureSize()) {
@@ -213,12 +208,10 @@ int Layout::TextureUpdate(VYRIPLMDmtDocument* document) {
     return 0;
 }
 
-void Layout::RemoveReplacedDocuments() {
-    VYROmbLifeCycleRootsBag bag;
-    // After a cancel the material holds one of the replaced documents again.
-    for (const auto& document : m_replacedTextures)
-        if (!document->IsEqual(m_material->GetTextureImage()) &&
-            !document->IsEqual(m_material->GetReflectionImage()))
-            bag.InsertRoot(document);
-    bag.RemoveAll();
+void Layout::PutInSlot(VYRIPLMDmtDocument* document) {
+    if (m_currentTexture && !m_replacedTextures.Locate(m_currentTexture))
+        m_replacedTextures.Append(m_currentTexture);
+    if (const int position = m_replacedTextures.Locate(document))
+        m_replacedTextures.RemovePosition(position);
+    m_currentTexture = document;
 }

@@ -1,5 +1,7 @@
 #include "common/ColorLinks.h"
 #include "common/Panels.h"
+#include "common/Shaders.h"
+#include "host/core/Dictionary.h"
 #include "host/core/System.h"
 #include "immersive/SliderCurves.h"
 #include "support/Fixture.h"
@@ -26,6 +28,17 @@ public:
     static void ChooseTexture(const std::string& file) {
         Click("TextureEditor/Browse");
         PickFile(file);
+    }
+    /// A new material whose rendering domain is cloned from the sample's, and so shares its documents.
+    Sample CloneOf(const Sample& sample) {
+        const Sample clone = CreateSample("Clone");
+        const auto domainOf = [](const Sample& of) {
+            return of.reference->GetDomains({VYRMaterialTools::GetDomainRenderingType()})[1];
+        };
+        const auto manager = VYRCreateLateTypeObject("Rendering_MaterialDomainManager");
+        EXPECT_EQ(VYRQuery<VYRIMaterialDomainAuthoring>(manager)->Clone(domainOf(sample), domainOf(clone)),
+                  kOk);
+        return clone;
     }
     static void PickFor(const QString& button, const QColor& color) {
         Click(button);
@@ -310,6 +323,86 @@ TEST_F(BasicEditorTest, ReplacedDocumentSurvivesCancelAndIsRemovedAfterOk) {
         EXPECT_EQ(first->IsRemoved(), accept);
         EXPECT_TRUE(SampleNamed("Bricks").material->GetTextureImage());
     }
+}
+
+TEST_F(BasicEditorTest, DocumentThatAnotherMaterialStillUsesIsNotRemoved) {
+    std::vector<Sample> clones;
+    const auto shareByCloning = [&](const Sample& owner) { clones.push_back(CloneOf(owner)); };
+    const auto shareAsAMap = [this](const Sample& owner) {
+        const auto shader = FirstShaderOf(SampleNamed("Blue satin").material);
+        const auto map =
+            VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(shader), "vyr_phen_texture");
+        VYRFindParameter(map, "tex")->SetValue(VYRBaseUnknown_var(owner.material->GetTextureImage()));
+        shader->AddSubShader(map);
+        VYRFindParameter(shader, "default_slot_diffuse_color")->SetConnectedShader(map);
+    };
+    const struct {
+        const char* user;
+        std::function<void(const Sample&)> share;
+        std::function<void()> replace;
+    } rows[] = {
+        {"a material cloned from it, when the texture is cleared", shareByCloning,
+         [] { Click("TextureEditor/Clear"); }},
+        {"a map of another material's shader, when another image is chosen", shareAsAMap,
+         [this] { ChooseTexture(WriteImage("other.png", Qt::blue)); }},
+    };
+    for (const auto& row : rows) {
+        const Sample owner = Textured(kVersionWithTextureSize);
+        const auto document = owner.material->GetTextureImage();
+        row.share(owner);
+        Edit(owner);
+        row.replace();
+        Click("OK");
+        EXPECT_FALSE(document->IsRemoved()) << row.user;
+    }
+    EXPECT_EQ(clones.at(0).material->GetTextureImageStatus(), VYRLinkStatus::Resolved);
+}
+
+TEST_F(BasicEditorTest, CancelRemovesTheDocumentsThatTheEditionBroughtAndNothingUses) {
+    auto* material = Edit(SampleNamed("Red"));
+    Click("TextureExpander");
+    ChooseTexture(WriteImage("a.png", Qt::red));
+    const auto first = material->GetTextureImage();
+    ChooseTexture(WriteImage("b.png", Qt::blue));
+    const auto second = material->GetTextureImage();
+    SampleNamed("Bricks").material->SetTextureImage(first);
+    Click("ReflectivityButton");
+    Click("ReflectionMapEditor/Browse");
+    PickFile(WriteImage("grey.png", Qt::gray));
+    const auto reflection = material->GetReflectionImage();
+    Click("MaterialEditor/Cancel");
+    EXPECT_FALSE(material->GetTextureImage());
+    EXPECT_FALSE(material->GetReflectionImage());
+    EXPECT_TRUE(second->IsRemoved());
+    EXPECT_TRUE(reflection->IsRemoved());
+    EXPECT_FALSE(first->IsRemoved()) << "another material took it meanwhile";
+
+    Edit(SampleNamed("Red"));
+    Choose(kPanelTypeCombo, "Plastic");
+    Click("OK");
+    Edit(SampleNamed("Red"));
+    Click("DiffuseMap/Browse");
+    PickFile(WriteImage("c.png", Qt::green));
+    const auto map =
+        std::get<VYRBaseUnknown_var>(VYRFindParameter(FirstShaderOf(material), "DiffuseMap")->GetValue());
+    ASSERT_TRUE(map);
+    Click("MaterialEditor/Cancel");
+    EXPECT_TRUE(VYRQuery<VYRIPLMDmtDocument>(map)->IsRemoved());
+}
+
+TEST_F(BasicEditorTest, DocumentThatAnOpenClassicDialogMayGiveBackOutlivesTheEdition) {
+    const Sample owner = Textured(kVersionWithTextureSize);
+    const Sample clone = CloneOf(owner);
+    const auto document = clone.material->GetTextureImage();
+    Edit(owner);
+    Select(VYRMake<VYRPathElement>(clone.material->GetImpl()));
+    Start("VYRRmaRenderingMaterialEditCmd");
+    Click("VYRRmaRenderingMaterialDialog/fileSelector/Clear");
+    Click("TextureEditor/Clear");
+    Click("MaterialEditor/OK");
+    EXPECT_FALSE(document->IsRemoved());
+    Click("VYRRmaRenderingMaterialDialog/Cancel");
+    EXPECT_EQ(clone.material->GetTextureImageStatus(), VYRLinkStatus::Resolved);
 }
 
 TEST_F(BasicEditorTest, EarlierImageCanBeChosenAgainAfterATripThroughAShader) {

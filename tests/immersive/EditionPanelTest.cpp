@@ -3,6 +3,7 @@
 #include "host/core/Dictionary.h"
 #include "host/core/System.h"
 #include "immersive/EditMaterialDomain.h"
+#include "mapchooser/MapFixture.h"
 #include "support/Fixture.h"
 
 #include <QComboBox>
@@ -182,10 +183,45 @@ TEST_F(EditionPanelTest, ReplayWithoutLevelsHasTheOptionsOfOldCaptures) {
     *VYRRecord::GetMain() = {};
 }
 
-TEST_F(EditionPanelTest, ReadOnlyMaterialOpensDisabled) {
-    const Sample sample = CreateSample("Locked", {.readOnly = true});
-    Edit(sample);
-    EXPECT_FALSE(Find("AmbientSlider")->isEnabled());
+TEST_F(EditionPanelTest, NothingThatThePanelOffersChangesAReadOnlyMaterialDockedOrFloating) {
+    VYRFrmContext::GetContext()->SetWorkbenchName("LiveRenderingWorkbench");
+    SetEnv("RND_FORCE_MAT_RELOAD_KEEP", "");
+    const Sample basic = CreateSample("Locked basic", {.readOnly = true});
+    const Sample shaded = CreateSample("Locked plastic", {.readOnly = true});
+    const auto shader =
+        VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(shaded.material), "vyr_plastic");
+    VYRFindParameter(shader, "SpecularStrength")->SetValue(0.9f);
+    VYRQuery<VYRIRshShaderSupport>(shaded.material)->SetShader(shader);
+
+    const struct {
+        const char* how;
+        std::function<void(const Sample&)> open;
+        const char *cancel, *ok;
+    } editions[] = {
+        {"docked", [this](const Sample& sample) { Edit(sample); }, "MaterialEditor/Cancel",
+         "MaterialEditor/OK"},
+        {"floating", [this](const Sample& sample) { Start("VYRRmaEditMaterialDomainCmd", sample.material); },
+         "CancelButton", "OKButton"},
+    };
+    for (const auto& edition : editions)
+        for (const Sample* sample : {&basic, &shaded})
+            for (const char* end : {edition.cancel, edition.ok}) {
+                const std::string where = std::string(edition.how) + ", " + sample->name + ", " + end;
+                const MaterialState before = StateOf(sample->material);
+                int notifications = 0;
+                Count(sample->material, VYRNotification::ClassName(), notifications);
+                edition.open(*sample);
+                for (const char* control : {kPanelTypeCombo, "BufferizeModif", "ResetReload", "ForceReload",
+                                            "MapChooserButton", "AmbientSlider", "SpecularStrength"})
+                    if (IsShown(control)) {
+                        EXPECT_FALSE(Find(control)->isEnabled()) << where << ": " << control;
+                    }
+                EXPECT_ANY_THROW(ChooseType("Plastic")) << where;
+                Click(end);
+                m_listener.RemoveAllCallbacks();
+                EXPECT_EQ(Differences(before, StateOf(sample->material)), "") << where;
+                EXPECT_EQ(notifications, 0) << where;
+            }
 }
 
 TEST_F(EditionPanelTest, PanelLeavesItsOwnWindowAlsoWhenTheEditionIsOnlyReleased) {
@@ -223,6 +259,15 @@ TEST_F(EditionPanelTest, FloatingPanelCancelsOnCloseEvenForAProceduralMaterial) 
     EXPECT_EQ(Differences(before, StateOf(marble)), "");
 }
 
+TEST_F(EditionPanelTest, FloatingPanelOffersToBeMinimised) {
+    Start("VYRRmaEditMaterialDomainCmd", SampleNamed("Red").material);
+    EXPECT_TRUE(Find("RenderingMatEditionPanel")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    Click("ReflectivityButton");
+    EXPECT_FALSE(Find("ReflectivityImagePanel")->windowFlags().testFlag(Qt::WindowMinimizeButtonHint))
+        << "other windows do not";
+    Click("CancelButton");
+}
+
 TEST_F(EditionPanelTest, WindowChangeEndsTheFloatingPanelAndKeepsItsEdits) {
     VYRIPlasticMaterial* material = SampleNamed("Red").material;
     Start("VYRRmaEditMaterialDomainCmd", material);
@@ -258,4 +303,23 @@ TEST_F(EditionPanelTest, PreviewWindowFollowsTheTypeAndMayBeClosedFirst) {
     VYRFrmContext::GetContext()->SetWorkbenchName("LiveRenderingWorkbench");
     Edit(SampleNamed("Blue satin"));
     EXPECT_FALSE(Lookup("PreviewiID"));
+}
+
+namespace {
+
+class PanelMapsTest : public MapTest {};
+
+} // namespace
+
+TEST_F(PanelMapsTest, CancelRemovesTheDocumentsOfMapsThatTheEditionAssignedAndNothingUses) {
+    EditIn(kDropping);
+    std::vector<VYRIPLMDmtDocument_var> assigned;
+    for (const char* file : {"wood_diffuse_color.png", "oak_diffuse_color.png"}) {
+        ASSERT_TRUE(Drop("dpiEditor", {WriteImage(file, Qt::red)}));
+        Accept();
+        assigned.push_back(DocumentIn(kDiffuse));
+    }
+    Click("MaterialEditor/Cancel");
+    for (const auto& document : assigned)
+        EXPECT_TRUE(document && document->IsRemoved());
 }

@@ -27,6 +27,7 @@ VYRVidFraWindow::VYRVidFraWindow(VYRCommand* father, VYRString name, const VYRUn
     auto* window = NativeAs<Window>();
     window->setWindowTitle(ToQt(title));
     window->setModal(options.modal);
+    window->setWindowFlag(Qt::WindowMinimizeButtonHint, options.minimizable);
     if (const auto* main = qobject_cast<QMainWindow*>(window->parentWidget());
         options.aside && main && main->centralWidget()) {
         window->setAttribute(Qt::WA_ShowWithoutActivating);

@@ -15,6 +15,8 @@ class VYRVidFraWindow : public VYRVidContainer {
         bool autoClose = false;
         bool resizable = false;
         bool modal = false;
+        /// Whether its title bar offers to minimise it.
+        bool minimizable = false;
         /// A companion opens in a corner of the view, not in its middle, and leaves the keyboard where it is.
         bool aside = false;
     };
