@@ -186,18 +186,18 @@ void VYRRmaRenderingProceduralMaterialFrame::Init() {
         return;
     m_saved = ProceduralRecord::Of(*texture);
     UpdateTextureDialog(type);
-    ShowValues(m_saved);
+    ShowValues(*m_saved);
 
     // Shown silently, so that opening the frame writes nothing.
-    m_bumpSlider->SetValue(m_saved.bump, kDlgSilent);
+    m_bumpSlider->SetValue(ToSingle(m_saved->bump), kDlgSilent);
     const auto show = [](const std::array<VYRDlgSpinner*, 3>& spinners, const VYRMathVector& value) {
-        spinners[0]->SetValue(value.x, kDlgSilent);
-        spinners[1]->SetValue(value.y, kDlgSilent);
-        spinners[2]->SetValue(value.z, kDlgSilent);
+        spinners[0]->SetValue(ToSingle(value.x), kDlgSilent);
+        spinners[1]->SetValue(ToSingle(value.y), kDlgSilent);
+        spinners[2]->SetValue(ToSingle(value.z), kDlgSilent);
     };
-    show(m_translation, m_saved.translation);
-    show(m_rotation, m_saved.rotation);
-    const VYRMathVector& scaling = m_saved.scaling;
+    show(m_translation, m_saved->translation);
+    show(m_rotation, m_saved->rotation);
+    const VYRMathVector& scaling = m_saved->scaling;
     show(m_scaling, {scaling.x / kScalingPercent, scaling.y / kScalingPercent, scaling.z / kScalingPercent});
 }
 
@@ -209,10 +209,10 @@ void VYRRmaRenderingProceduralMaterialFrame::ShowValues(const ProceduralRecord& 
                                                          ShownFilterWidth(values.filterWidth)};
     for (int i = 0; i < kNoiseSliderCount; ++i)
         if (m_noiseSliders[i])
-            m_noiseSliders[i]->SetValue(noise[i], kDlgSilent);
+            m_noiseSliders[i]->SetValue(ToSingle(noise[i]), kDlgSilent);
     const std::array<double, kPatternSpinnerCount> pattern = {
         values.tile.width, values.tile.height, values.mortar.width, values.mortar.height, values.decal};
     for (int i = 0; i < kPatternSpinnerCount; ++i)
         if (m_patternSpinners[i])
-            m_patternSpinners[i]->SetValue(pattern[i], kDlgSilent);
+            m_patternSpinners[i]->SetValue(ToSingle(pattern[i]), kDlgSilent);
 }

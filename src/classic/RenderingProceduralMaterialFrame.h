@@ -24,9 +24,10 @@ public:
 
     VYRString GetResourceFilename(int level = 0) const override;
 
-    /// Writes back, without notification, every procedural value that the frame read when it was filled,
-    /// the cursor positions as they were before the ramp spread them; then tells the display once. The
-    /// material type, the texture scales and the mapping are the editor dialog's to restore.
+    /// Writes back, without notification, every procedural value that the frame read when it was filled
+    /// and that the material no longer holds, the cursor positions as they were before the ramp spread
+    /// them; then, when it wrote any, tells the display once. A frame that read nothing writes nothing.
+    /// The material type, the texture scales and the mapping are the editor dialog's to restore.
     void CancelDialog();
 
 private:
@@ -110,8 +111,8 @@ private:
     std::array<VYRDlgSpinner*, 3> m_scaling{}, m_rotation{}, m_translation{};
 
     VYRIPlasticMaterial_var m_material;
-    /// What Init read, and Cancel writes back.
-    ProceduralRecord m_saved;
+    /// What Init read, and Cancel writes back; empty when it read nothing.
+    std::optional<ProceduralRecord> m_saved;
     /// The line of each type of `kProceduralTypeLines` in the type combo; -1 until Init fills it.
     std::array<int, kProceduralTypeLines.size()> m_comboLines;
     /// The line that the type callback read last; -1 until then.

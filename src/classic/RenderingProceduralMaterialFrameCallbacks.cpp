@@ -19,17 +19,17 @@ double VYRRmaRenderingProceduralMaterialFrame::NoiseValue(NoiseSlider slider) co
 }
 
 double VYRRmaRenderingProceduralMaterialFrame::PatternValue(PatternSpinner spinner) const {
-    return Single(m_patternSpinners[static_cast<int>(spinner)]->GetValue());
+    return ToSingle(m_patternSpinners[static_cast<int>(spinner)]->GetValue());
 }
 
 VYRMathVector VYRRmaRenderingProceduralMaterialFrame::ValueOf(const std::array<VYRDlgSpinner*, 3>& spinners) {
-    return {Single(spinners[0]->GetValue()), Single(spinners[1]->GetValue()),
-            Single(spinners[2]->GetValue())};
+    return {ToSingle(spinners[0]->GetValue()), ToSingle(spinners[1]->GetValue()),
+            ToSingle(spinners[2]->GetValue())};
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::AmplitudeModifyNotificationCB() {
     WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetAmplitude(Single(NoiseValue(NoiseSlider::Amplitude)), Notify::Yes);
+        t.SetAmplitude(ToSingle(NoiseValue(NoiseSlider::Amplitude)), Notify::Yes);
     });
 }
 
@@ -41,13 +41,13 @@ void VYRRmaRenderingProceduralMaterialFrame::OctaveModifyNotificationCB() {
 
 void VYRRmaRenderingProceduralMaterialFrame::LacunarityModifyNotificationCB() {
     WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetLacunarity(Single(NoiseValue(NoiseSlider::Lacunarity)), Notify::Yes);
+        t.SetLacunarity(ToSingle(NoiseValue(NoiseSlider::Lacunarity)), Notify::Yes);
     });
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::GainModifyNotificationCB() {
     WriteTexture(
-        [&](VYRI3DTextureMaterial& t) { t.SetGain(Single(NoiseValue(NoiseSlider::Gain)), Notify::Yes); });
+        [&](VYRI3DTextureMaterial& t) { t.SetGain(ToSingle(NoiseValue(NoiseSlider::Gain)), Notify::Yes); });
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::FilterWidthModifyNotificationCB() {
@@ -58,8 +58,8 @@ void VYRRmaRenderingProceduralMaterialFrame::FilterWidthModifyNotificationCB() {
 
 void VYRRmaRenderingProceduralMaterialFrame::BumpModifyNotificationCB() {
     // The bump changes no mapping, so the manipulators stay as they are.
-    WriteTexture([&](VYRI3DTextureMaterial& t) { t.SetBump(Single(m_bumpSlider->GetValue()), Notify::Yes); },
-                 false);
+    WriteTexture(
+        [&](VYRI3DTextureMaterial& t) { t.SetBump(ToSingle(m_bumpSlider->GetValue()), Notify::Yes); }, false);
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::TileModifyNotificationCB() {
@@ -161,9 +161,8 @@ void VYRRmaRenderingProceduralMaterialFrame::ColorChooserEventModifiedCB(
 
 void VYRRmaRenderingProceduralMaterialFrame::CancelDialog() {
     const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material);
-    if (!texture)
+    if (!texture || !m_saved || !m_saved->WriteBack(*texture))
         return;
-    m_saved.WriteBack(*texture);
     // Written silently, the values are shown once for all.
     VYRBaseUnknown* object = m_material->GetImpl();
     DispatchOn(object, VYRModifyAttribut(object));

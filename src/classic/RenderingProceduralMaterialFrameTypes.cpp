@@ -15,7 +15,7 @@ constexpr int kRampSpacerCount = 4;
 /// What the ramp shows of a cursor. One that is no number stands evenly spread, in black.
 ColorCursor ShownCursor(const ProceduralRecord::Cursor& cursor, int index) {
     const auto shown = [](double value, double fallback) {
-        return static_cast<float>(std::isfinite(value) ? value : fallback);
+        return ToSingle(std::isfinite(value) ? value : fallback);
     };
     const double spread = index / double(VYRI3DTextureMaterial::kCursorCount - 1);
     return {shown(cursor.r, 0), shown(cursor.g, 0), shown(cursor.b, 0), shown(cursor.position, spread)};
@@ -75,7 +75,8 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(VYRMaterialType type
 void VYRRmaRenderingProceduralMaterialFrame::BuildRamp(const TextureTypeSpec& spec) {
     // The ramp shows the cursors as the material has them now, which may differ from those saved.
     const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material);
-    const ProceduralRecord current = texture ? ProceduralRecord::Of(*texture) : m_saved;
+    const ProceduralRecord current =
+        texture ? ProceduralRecord::Of(*texture) : m_saved.value_or(ProceduralRecord{});
     std::array<ColorCursor, VYRI3DTextureMaterial::kCursorCount> cursors;
     for (int i = 0; i < VYRI3DTextureMaterial::kCursorCount; ++i)
         cursors[i] = ShownCursor(current.cursors[i], i);

@@ -86,7 +86,7 @@ TEST_F(LightingFrameTest, LinkedColorsFollowThePickAndCancelGivesThemBack) {
     EXPECT_GT(m_redraws, 0);
 
     Click("colorEditor/Cancel");
-    EXPECT_EQ(material->GetAmbientColor(), (VYRColor{0.8f, 0.1f, 0.1f})) << "in single precision";
+    EXPECT_EQ(material->GetAmbientColor(), kRed) << "as it was, not rounded to single precision";
     EXPECT_EQ(material->GetSpecularColor(), kWhite);
     EXPECT_EQ(SwatchColor("diffuseColor"), Rgb(0.8f, 0.1f, 0.1f));
     EXPECT_FALSE(Find<QAbstractButton>("ambientColor")->isChecked());
@@ -128,7 +128,7 @@ TEST_F(LightingFrameTest, CancelGivesBackTheColorsOfTheOpeningAfterALinkWasSwitc
     ASSERT_EQ(material->GetDiffuseColor(), kBlue) << "the ambient colour was kept";
 
     Click("colorEditor/Cancel");
-    EXPECT_EQ(material->GetAmbientColor(), (VYRColor{0.8f, 0.1f, 0.1f}));
+    EXPECT_EQ(material->GetAmbientColor(), kRed);
     EXPECT_EQ(material->GetDiffuseColor(), kGreen);
     EXPECT_EQ(SwatchColor("diffuseColor"), QColor(Qt::green).rgb());
 }
@@ -224,5 +224,5 @@ TEST_F(LightingFrameTest, ValuesBeyondSinglePrecisionAreShownAndGivenBackWithout
     Click("ambientColor");
     Click("colorEditor/Cancel");
     EXPECT_EQ(NotFinite(StateOf(material)), "");
-    EXPECT_EQ(material->GetAmbientColor().r, std::numeric_limits<float>::max());
+    EXPECT_EQ(material->GetAmbientColor().r, 1e300);
 }

@@ -72,6 +72,43 @@ TEST_F(MaterialDialogTest, OpeningAndOkChangeNothingOnAnySample) {
     }
 }
 
+TEST_F(MaterialDialogTest, CancelOrEscapeWithoutAnEditWritesNothingAndKeepsEveryDigit) {
+    // Values that single precision cannot hold, on a procedural material that may not be changed.
+    const Sample locked = CreateSample("Locked marble", {.readOnly = true});
+    locked.material->SetMaterialType(VYRMaterialType::Marble, Notify::No);
+    locked.material->SetAmbientColor({0.95, 0.1, 0.3}, Notify::No);
+    VYRQuery<VYRI3DTextureMaterial>(locked.material)->SetCursorColor(1, {0.95, 0.95, 0.85}, Notify::No);
+    std::vector<const Sample*> samples = {&locked};
+    for (const Sample& sample : m_samples)
+        if (sample.material)
+            samples.push_back(&sample);
+    for (const Sample* sample : samples)
+        for (const bool escape : {false, true}) {
+            SCOPED_TRACE(sample->name + (escape ? " Escape" : " Cancel"));
+            const MaterialState before = StateOf(sample->material);
+            // Every change of a value says so; the brackets of a shader's changes change nothing.
+            int writes = 0;
+            m_listener.AddCallback(
+                VYRQuery<VYRIModelEvents>(sample->material)->GetDispatcher(),
+                VYRNotificationDispatcher::GetConnexion(), [&writes](const VYRNotification& n) {
+                    writes += n.IsAKindOf(VYRModifyAttribut::ClassName()) &&
+                              !n.IsAKindOf(VYRRbaBeginShaderModifyNotification::ClassName()) &&
+                              !n.IsAKindOf(VYRRbaEndShaderModifyNotification::ClassName());
+                });
+            OpenDialog(*sample);
+            if (escape) {
+                QTest::keyClick(Find(kDialog), Qt::Key_Escape);
+                Settle();
+            } else {
+                Click("Cancel");
+            }
+            EXPECT_FALSE(IsShown(kDialog));
+            EXPECT_EQ(Differences(before, StateOf(sample->material)), "");
+            EXPECT_EQ(writes, 0);
+            m_listener.RemoveAllCallbacks();
+        }
+}
+
 TEST_F(MaterialDialogTest, CancelGivesBackTheMaterialAfterItsDefinitionChangedBackAndForth) {
     SetEnv("VYRRndExtendedMaterials", "");
     ExpectCancelUndoes(SampleNamed("Bricks"), [] {

@@ -269,10 +269,9 @@ TEST_F(ProceduralFrameTest, MarbleAndVeinSpreadTheirCursorsFromEndToEnd) {
             EXPECT_TRUE(Near(RampColorAt(c.spread[i] + after), QColor::fromRgbF(color.r, color.g, color.b)))
                 << i;
         }
-        // Cancel gives the positions back as they were before, to single precision.
+        // Cancel gives the positions back as they were before.
         Cancel();
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(Positions()[i], double(float(c.positions[i]))) << i;
+        EXPECT_EQ(Positions(), c.positions);
     }
 }
 
@@ -321,7 +320,7 @@ TEST_F(ProceduralFrameTest, ChangingTheTypeKeepsTheAspectAndShowsTheMaterialsCur
     EXPECT_EQ(material->GetScaleV(), 100);
 }
 
-TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningToSinglePrecision) {
+TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningUnrounded) {
     const Sample& sample = SampleNamed("Vein");
     auto* texture = VYRQuery<VYRI3DTextureMaterial>(sample.material).Get();
     texture->SetGain(0.123456789, Notify::No);
@@ -330,7 +329,7 @@ TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningToSin
     texture->SetRotation({0.1, 0.2, 0.3}, Notify::No);
     for (int i = 0; i < 5; ++i)
         texture->SetCursorCoefficient(i, std::array{0.1, 0.3, 0.6, 0.8, 0.9}[i], Notify::No);
-    MaterialState before = StateOf(sample.material, 6);
+    MaterialState before = StateOf(sample.material);
     Open(sample);
 
     for (const auto& [slider, value] : {std::pair{"amplitudeSld", "3"},
@@ -353,13 +352,31 @@ TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningToSin
     m_notifications = 0;
     Cancel();
 
-    MaterialState after = StateOf(sample.material, 6);
+    MaterialState after = StateOf(sample.material);
     // The type and the scales that the type change wrote are the editor dialog's to give back.
     for (const char* name : {"plastic.MaterialType", "plastic.ScaleU", "plastic.ScaleV"})
         before.erase(name), after.erase(name);
     EXPECT_EQ(Differences(before, after), "");
-    EXPECT_EQ(texture->GetGain(), double(0.123456789f));
+    EXPECT_EQ(texture->GetGain(), 0.123456789);
     EXPECT_EQ(m_notifications, 1);
+}
+
+TEST_F(ProceduralFrameTest, AFrameBuiltForATypeThatIsNotProceduralReadsAndWritesNothing) {
+    // A sibling module may build the frame for any type: the widgets stand, and are left empty.
+    for (const int type : {1, 7}) {
+        SCOPED_TRACE(type);
+        const Sample& sample = SampleNamed("Vein");
+        const MaterialState before = StateOf(sample.material);
+        CloseDialog();
+        m_dialog = new VYRDlgDialog(m_frame->GetMainWindow(), "ProceduralDialog");
+        m_procedural = new VYRRmaRenderingProceduralMaterialFrame(m_dialog, sample.material, type, 0xC0000);
+        m_dialog->SetVisibility(kDlgShow);
+        Settle();
+        EXPECT_EQ(Find<QComboBox>("textTypeCmbLabel")->count(), 0);
+        m_procedural->CancelDialog();
+        Settle();
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+    }
 }
 
 TEST_F(ProceduralFrameTest, NoNumberThatIsNotFiniteIsShownOrWritten) {
