@@ -143,6 +143,12 @@ void Editor::ResetDialog() {
     kTrace.Print(3, "(VYRRmaMaterialEditorDialog::ResetDialog) \n");
     if (const auto delegate = std::exchange(m_delegate, nullptr))
         delegate->CancelDialog();
+    // The definition changes and may change back: a shader file picked in this edition stays, and Cancel
+    // gives back the one that the edition found.
+    if (m_customFrame) {
+        m_customFrame->ResetDialog();
+        m_customFrame = nullptr;
+    }
     CancelFrames();
     if (const auto material = VYRQuery<VYRIPlasticMaterial>(GetImpl()); material && m_saved)
         m_saved->WriteBackLighting(*material);

@@ -142,6 +142,33 @@ TEST_F(MaterialDialogTest, CancelGivesBackTheMaterialAfterItsDefinitionChangedBa
     });
 }
 
+TEST_F(MaterialDialogTest, AShaderFilePickedStaysThroughAChangeOfDefinitionAndBack) {
+    const std::string shaderFile =
+        WriteFile("gloss.cgfx", "float Gloss = 2;\ntechnique Main { pass Shade {} }\n");
+    // OK leaves a material of shader file, which keeps its definition; each ending takes its own.
+    for (const auto& [ending, name] : {std::pair{"OK", "Marble"}, {"Cancel", "Vein"}}) {
+        SCOPED_TRACE(ending);
+        const Sample& sample = SampleNamed(name);
+        const MaterialState before = StateOf(sample.material);
+        const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(OpenDialog(sample));
+        ChooseDefinition("Custom");
+        Click("fileSelector/Browse");
+        PickFile(shaderFile);
+        ASSERT_EQ(file->GetShaderFileName(), shaderFile);
+        ChooseDefinition("Procedural");
+        ChooseDefinition("Custom");
+        EXPECT_EQ(file->GetShaderFileName(), shaderFile);
+        EXPECT_EQ(Find<QLineEdit>("fileSelector")->text(), "gloss.cgfx");
+        Click(ending);
+        if (ending == std::string("OK")) {
+            EXPECT_EQ(file->GetShaderFileName(), shaderFile);
+            EXPECT_EQ(sample.material->GetMaterialType(), VYRMaterialType::RealTimeShader);
+        } else {
+            EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+        }
+    }
+}
+
 TEST_F(MaterialDialogTest, EachDefinitionShowsItsOwnEditor) {
     SetEnv("VYRRndExtendedMaterials", "");
     int begins = 0, ends = 0;
