@@ -122,8 +122,9 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTexture(VYRDlgFrame* procedura
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::BuildTransform() {
-    const Callback callbacks[] = {&Self::ScalingModifyNotificationCB, &Self::RotationModifyNotificationCB,
-                                  &Self::TranslationModifyNotificationCB};
+    const SenderCallback callbacks[] = {&Self::ScalingModifyNotificationCB,
+                                        &Self::RotationModifyNotificationCB,
+                                        &Self::TranslationModifyNotificationCB};
     std::array<VYRDlgSpinner*, 3>* groups[] = {&m_scaling, &m_rotation, &m_translation};
     const VYRDlgControl::VYRDlgUnit angleUnit = CurrentAngleUnit();
 

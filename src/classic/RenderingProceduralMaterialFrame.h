@@ -33,6 +33,8 @@ public:
 private:
     using Self = VYRRmaRenderingProceduralMaterialFrame;
     using Callback = void (Self::*)();
+    /// One that reads which widget sent the notification.
+    using SenderCallback = void (Self::*)(const VYRNotification&);
 
     // Widgets and filling.
     void Build();
@@ -60,15 +62,23 @@ private:
     /// Spreads the material's cursor positions from 0 to 1, with notification.
     void CheckVeinCursorCoefs();
     static const std::array<Callback, kNoiseSliderCount> kNoiseCallbacks;
-    static const std::array<Callback, kPatternSpinnerCount> kPatternCallbacks;
+    static const std::array<SenderCallback, kPatternSpinnerCount> kPatternCallbacks;
 
     // Writes and cancel.
     /// Runs `write` on the material's procedural values, then refreshes the manipulators if `refresh`.
     /// Does nothing without a material that has them.
     void WriteTexture(const std::function<void(VYRI3DTextureMaterial&)>& write, bool refresh = true);
     double NoiseValue(NoiseSlider slider) const;
-    double PatternValue(PatternSpinner spinner) const;
-    static VYRMathVector ValueOf(const std::array<VYRDlgSpinner*, 3>& spinners);
+    /// A value of a group of spinners takes, in single precision and times `factor`, the number of the
+    /// spinner that sent the notification; the others keep what is stored, which their spinner may show
+    /// brought into its range. Nothing is written for a notification from none of them.
+    void WriteGroupMember(const std::array<VYRDlgSpinner*, 3>& spinners, const VYRNotification& notification,
+                          VYRMathVector (VYRI3DTextureMaterial::*get)() const,
+                          void (VYRI3DTextureMaterial::*set)(VYRMathVector, Notify), double factor = 1);
+    /// The same for the width and the height of the tiles or of the mortar.
+    void WriteExtentMember(PatternSpinner width, const VYRNotification& notification,
+                           VYRExtent (VYRI3DTextureMaterial::*get)() const,
+                           void (VYRI3DTextureMaterial::*set)(VYRExtent, Notify));
 
     void AmplitudeModifyNotificationCB();
     void OctaveModifyNotificationCB();
@@ -76,12 +86,12 @@ private:
     void GainModifyNotificationCB();
     void FilterWidthModifyNotificationCB();
     void BumpModifyNotificationCB();
-    void TileModifyNotificationCB();
-    void MortarModifyNotificationCB();
-    void DecalModifyNotificationCB();
-    void ScalingModifyNotificationCB();
-    void RotationModifyNotificationCB();
-    void TranslationModifyNotificationCB();
+    void TileModifyNotificationCB(const VYRNotification& notification);
+    void MortarModifyNotificationCB(const VYRNotification& notification);
+    void DecalModifyNotificationCB(const VYRNotification& notification);
+    void ScalingModifyNotificationCB(const VYRNotification& notification);
+    void RotationModifyNotificationCB(const VYRNotification& notification);
+    void TranslationModifyNotificationCB(const VYRNotification& notification);
     void TurbulenceModifyCB();
     void TextureTypeModifiedCB();
     void MappingTypeModifiedCB();

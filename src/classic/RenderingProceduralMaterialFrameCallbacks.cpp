@@ -18,13 +18,37 @@ double VYRRmaRenderingProceduralMaterialFrame::NoiseValue(NoiseSlider slider) co
     return widget ? widget->GetValue() : 0;
 }
 
-double VYRRmaRenderingProceduralMaterialFrame::PatternValue(PatternSpinner spinner) const {
-    return ToSingle(m_patternSpinners[static_cast<int>(spinner)]->GetValue());
+void VYRRmaRenderingProceduralMaterialFrame::WriteGroupMember(
+    const std::array<VYRDlgSpinner*, 3>& spinners, const VYRNotification& notification,
+    VYRMathVector (VYRI3DTextureMaterial::*get)() const,
+    void (VYRI3DTextureMaterial::*set)(VYRMathVector, Notify), double factor) {
+    const auto sender = std::ranges::find(spinners, notification.GetSender());
+    if (sender == spinners.end())
+        return;
+    WriteTexture([&](VYRI3DTextureMaterial& t) {
+        VYRMathVector value = (t.*get)();
+        double* const axes[] = {&value.x, &value.y, &value.z};
+        *axes[sender - spinners.begin()] = ToSingle((*sender)->GetValue()) * factor;
+        (t.*set)(value, Notify::Yes);
+    });
 }
 
-VYRMathVector VYRRmaRenderingProceduralMaterialFrame::ValueOf(const std::array<VYRDlgSpinner*, 3>& spinners) {
-    return {ToSingle(spinners[0]->GetValue()), ToSingle(spinners[1]->GetValue()),
-            ToSingle(spinners[2]->GetValue())};
+void VYRRmaRenderingProceduralMaterialFrame::WriteExtentMember(
+    PatternSpinner width, const VYRNotification& notification,
+    VYRExtent (VYRI3DTextureMaterial::*get)() const, void (VYRI3DTextureMaterial::*set)(VYRExtent, Notify)) {
+    VYRDlgSpinner* const widthSpinner = m_patternSpinners[static_cast<int>(width)];
+    VYRDlgSpinner* const heightSpinner = m_patternSpinners[static_cast<int>(width) + 1];
+    const VYRBaseUnknown* sender = notification.GetSender();
+    if (!sender || (sender != widthSpinner && sender != heightSpinner))
+        return;
+    WriteTexture([&](VYRI3DTextureMaterial& t) {
+        VYRExtent value = (t.*get)();
+        if (sender == widthSpinner)
+            value.width = ToSingle(widthSpinner->GetValue());
+        else
+            value.height = ToSingle(heightSpinner->GetValue());
+        (t.*set)(value, Notify::Yes);
+    });
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::AmplitudeModifyNotificationCB() {
@@ -62,39 +86,39 @@ void VYRRmaRenderingProceduralMaterialFrame::BumpModifyNotificationCB() {
         [&](VYRI3DTextureMaterial& t) { t.SetBump(ToSingle(m_bumpSlider->GetValue()), Notify::Yes); }, false);
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::TileModifyNotificationCB() {
+void VYRRmaRenderingProceduralMaterialFrame::TileModifyNotificationCB(const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteExtentMember(PatternSpinner::TileWidth, notification, &M::GetTile, &M::SetTile);
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::MortarModifyNotificationCB(const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteExtentMember(PatternSpinner::MortarWidth, notification, &M::GetMortar, &M::SetMortar);
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::DecalModifyNotificationCB(const VYRNotification&) {
     WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetTile({PatternValue(PatternSpinner::TileWidth), PatternValue(PatternSpinner::TileHeight)},
-                  Notify::Yes);
+        t.SetDecal(ToSingle(m_patternSpinners[static_cast<int>(PatternSpinner::Decal)]->GetValue()),
+                   Notify::Yes);
     });
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::MortarModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetMortar({PatternValue(PatternSpinner::MortarWidth), PatternValue(PatternSpinner::MortarHeight)},
-                    Notify::Yes);
-    });
+void VYRRmaRenderingProceduralMaterialFrame::ScalingModifyNotificationCB(
+    const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteGroupMember(m_scaling, notification, &M::GetScaling, &M::SetScaling, kScalingPercent);
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::DecalModifyNotificationCB() {
-    WriteTexture(
-        [&](VYRI3DTextureMaterial& t) { t.SetDecal(PatternValue(PatternSpinner::Decal), Notify::Yes); });
+void VYRRmaRenderingProceduralMaterialFrame::RotationModifyNotificationCB(
+    const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteGroupMember(m_rotation, notification, &M::GetRotation, &M::SetRotation);
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::ScalingModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) {
-        const VYRMathVector shown = ValueOf(m_scaling);
-        t.SetScaling({shown.x * kScalingPercent, shown.y * kScalingPercent, shown.z * kScalingPercent},
-                     Notify::Yes);
-    });
-}
-
-void VYRRmaRenderingProceduralMaterialFrame::RotationModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) { t.SetRotation(ValueOf(m_rotation), Notify::Yes); });
-}
-
-void VYRRmaRenderingProceduralMaterialFrame::TranslationModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) { t.SetTranslation(ValueOf(m_translation), Notify::Yes); });
+void VYRRmaRenderingProceduralMaterialFrame::TranslationModifyNotificationCB(
+    const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteGroupMember(m_translation, notification, &M::GetTranslation, &M::SetTranslation);
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::TurbulenceModifyCB() {

@@ -29,7 +29,7 @@ const std::array<VYRRmaRenderingProceduralMaterialFrame::Callback, kNoiseSliderC
         &Self::LacunarityModifyNotificationCB, &Self::GainModifyNotificationCB,
         &Self::FilterWidthModifyNotificationCB};
 
-const std::array<VYRRmaRenderingProceduralMaterialFrame::Callback, kPatternSpinnerCount>
+const std::array<VYRRmaRenderingProceduralMaterialFrame::SenderCallback, kPatternSpinnerCount>
     VYRRmaRenderingProceduralMaterialFrame::kPatternCallbacks = {
         &Self::TileModifyNotificationCB, &Self::TileModifyNotificationCB, &Self::MortarModifyNotificationCB,
         &Self::MortarModifyNotificationCB, &Self::DecalModifyNotificationCB};

@@ -361,6 +361,48 @@ TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningUnrou
     EXPECT_EQ(m_notifications, 1);
 }
 
+TEST_F(ProceduralFrameTest, AnEditOfOneAxisWritesThatAxisAndKeepsTheOthersBeyondTheirSpinnersRange) {
+    using T = VYRI3DTextureMaterial;
+    const auto vector = [](VYRMathVector (T::*get)() const) {
+        return [get](const T& t) {
+            const VYRMathVector v = (t.*get)();
+            return std::vector{v.x, v.y, v.z};
+        };
+    };
+    const auto extent = [](VYRExtent (T::*get)() const) {
+        return [get](const T& t) {
+            const VYRExtent e = (t.*get)();
+            return std::vector{e.width, e.height};
+        };
+    };
+    const struct {
+        const char* spinner;
+        const char* typed;
+        std::function<std::vector<double>(const T&)> read;
+        std::vector<double> expected;
+    } cases[] = {
+        {"yTrans", "5", vector(&T::GetTranslation), {150, 5, -250}},
+        {"zRotation", "90", vector(&T::GetRotation), {7, 0, double(std::numbers::pi_v<float> / 2)}},
+        {"xScaling", "2", vector(&T::GetScaling), {200, 100, 50000}},
+        {"tileHSld", "3", extent(&T::GetTile), {150, 3}},
+        {"mortarWSld", "2", extent(&T::GetMortar), {2, -4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spinner);
+        const Sample& sample = SampleNamed("Chessboard");
+        T* texture = VYRQuery<T>(sample.material).Get();
+        texture->SetTranslation({150, 0, -250}, Notify::No);
+        texture->SetRotation({7, 0, 0}, Notify::No);
+        texture->SetScaling({100, 100, 50000}, Notify::No);
+        texture->SetTile({150, 25}, Notify::No);
+        texture->SetMortar({1, -4}, Notify::No);
+        Open(sample);
+        Type(c.spinner, c.typed);
+        EXPECT_EQ(c.read(*texture), c.expected);
+        CloseDialog();
+    }
+}
+
 TEST_F(ProceduralFrameTest, AFrameBuiltForATypeThatIsNotProceduralReadsAndWritesNothing) {
     // A sibling module may build the frame for any type: the widgets stand, and are left empty.
     for (const int type : {1, 7}) {
