@@ -2,6 +2,7 @@
 #include "classic/RenderingLightingFrame.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -213,6 +214,21 @@ TEST_F(LightingFrameTest, ReflectionButtonShowsTheImageThatTheReflectivityDialog
     EXPECT_FALSE(material->GetReflectionImage());
     EXPECT_EQ(Find<QAbstractButton>("reflectionCustom")->text(), "...");
     EXPECT_TRUE(Find<QAbstractButton>("reflectionCustom")->icon().isNull());
+}
+
+TEST_F(LightingFrameTest, TheBusyCursorShowsWhileAColorEditorOpensAndGoesAfter) {
+    OpenOn("Red plastic");
+    // The diffuse editor redraws the manipulators as it opens.
+    std::optional<Qt::CursorShape> whileOpening;
+    VYREventSubscriber listener;
+    listener.AddCallback(m_editor.GetISO(), VYRISO::ElementUpdated, [&whileOpening] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        whileOpening = cursor ? cursor->shape() : Qt::ArrowCursor;
+    });
+    Click("diffuseColor");
+    EXPECT_EQ(whileOpening, Qt::WaitCursor);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    Click("colorEditor/Cancel");
 }
 
 TEST_F(LightingFrameTest, ValuesBeyondSinglePrecisionAreShownAndGivenBackWithoutOverflow) {
