@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -166,6 +167,24 @@ TEST_F(MaterialDialogTest, AShaderFilePickedStaysThroughAChangeOfDefinitionAndBa
         } else {
             EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
         }
+    }
+}
+
+TEST_F(MaterialDialogTest, MappingWidgetsTakeTheirTextsFromTheCatalogOfTheirFrame) {
+    for (const auto& [name, catalog] : {std::pair{"Bricks", "VYRRmaRenderingTextureFrame"},
+                                        {"Marble", "VYRRmaRenderingProceduralMaterialFrame"},
+                                        {"Glazed tiles", "VYRRmaShaderExtFrm"}}) {
+        SCOPED_TRACE(name);
+        OpenDialog(SampleNamed(name));
+        const auto text = [catalog](const char* key) {
+            return QString::fromStdString(VYRMsgCatalog::BuildMessage(catalog, key));
+        };
+        EXPECT_FALSE(text("mappingTypeLabel.Title").isEmpty());
+        EXPECT_EQ(Find<QLabel>("mappingTypeLabel")->text(), text("mappingTypeLabel.Title"));
+        EXPECT_FALSE(text("manualRadioButton.ShortHelp").isEmpty());
+        EXPECT_TRUE(Find("manualRadioButton")->toolTip().contains(text("manualRadioButton.ShortHelp")))
+            << Find("manualRadioButton")->toolTip().toStdString();
+        Click("Cancel");
     }
 }
 
