@@ -1,6 +1,9 @@
 #include "classic/RenderingProceduralMaterialFrame.h"
 
+#include "classic/MappingBox.h"
 #include "classic/ProceduralFrameLayout.h"
+#include "classic/ProceduralTypes.h"
+#include "classic/ProceduralValues.h"
 #include "classic/RenderingLightingFrame.h"
 #include "classic/UnitSettings.h"
 #include "classic/UpdateVisu.h"
@@ -41,7 +44,9 @@ VYRRmaRenderingProceduralMaterialFrame::VYRRmaRenderingProceduralMaterialFrame(V
                                                                                int textureType,
                                                                                unsigned long style)
     : VYRDlgFrame(father, "VYRRmaText3DFrm", static_cast<unsigned>(style)), m_textureType(textureType) {
-    m_comboLines.fill(-1);
+    m_comboLines.assign(kProceduralTypeLines.size(), -1);
+    m_noiseSliders.assign(kNoiseSliderCount, nullptr);
+    m_patternSpinners.assign(kPatternSpinnerCount, nullptr);
     if (!material)
         return;
     m_material = material;
@@ -76,7 +81,7 @@ void VYRRmaRenderingProceduralMaterialFrame::Build() {
 
     m_mappingFrame = new VYRDlgFrame(m_proceduralFrame, "mappingFrame", kStyleFill | kDlgGridLayout);
     m_mappingFrame->SetGridConstraints(1, 0, 1, 1, kRowCell);
-    m_mapping.emplace(m_mappingFrame);
+    m_mapping = std::make_unique<MappingBox>(m_mappingFrame);
     m_mapping->PlaceInRow(kMappingCell);
     AddAnalyseNotificationCB(m_mapping->IconBox(), VYRDlgIconBox::GetIconBoxSelectNotification(),
                              {this, &Self::MappingTypeModifiedCB});
@@ -185,7 +190,7 @@ void VYRRmaRenderingProceduralMaterialFrame::Init() {
     const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material);
     if (!texture)
         return;
-    m_saved = ProceduralRecord::Of(*texture);
+    m_saved = std::make_unique<const ProceduralRecord>(ProceduralRecord::Of(*texture));
     UpdateTextureDialog(type);
     ShowValues(*m_saved);
 

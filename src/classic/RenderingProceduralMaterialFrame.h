@@ -1,10 +1,18 @@
 #pragma once
 
-#include "classic/MappingBox.h"
-#include "classic/ProceduralTypes.h"
-#include "classic/ProceduralValues.h"
 #include "common/Module.h"
+#include "host/model/Materials.h"
 #include "host/widgets/dialog/Dialog.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class MappingBox;
+struct ProceduralRecord;
+struct TextureTypeSpec;
+enum class NoiseSlider;
+enum class PatternSpinner;
 
 /// The classic editor of a material with a procedural texture, Marble to Chessboard: the texture type,
 /// the mapping, the lighting, the colour ramp and the noise or pattern values of the type, the bump, and
@@ -61,8 +69,6 @@ private:
     void AddPatternSpinnerRow(int row, int index);
     /// Spreads the material's cursor positions from 0 to 1, with notification.
     void CheckVeinCursorCoefs();
-    static const std::array<Callback, kNoiseSliderCount> kNoiseCallbacks;
-    static const std::array<SenderCallback, kPatternSpinnerCount> kPatternCallbacks;
 
     // Writes and cancel.
     /// Runs `write` on the material's procedural values, then refreshes the manipulators if `refresh`.
@@ -110,21 +116,21 @@ private:
     VYRDlgFrame* m_bumpFrame = nullptr;
     /// The sub-frame of the current type.
     VYRDlgFrame* m_typeSubFrame = nullptr;
-    std::optional<MappingBox> m_mapping;
+    std::unique_ptr<MappingBox> m_mapping;
     VYRDlgCombo* m_typeCombo = nullptr;
     /// Those of the current type's sub-frame; null where it has none.
-    std::array<VYRRbaScalarSlider*, kNoiseSliderCount> m_noiseSliders{};
-    std::array<VYRDlgSpinner*, kPatternSpinnerCount> m_patternSpinners{};
+    std::vector<VYRRbaScalarSlider*> m_noiseSliders;
+    std::vector<VYRDlgSpinner*> m_patternSpinners;
     VYRDlgCheckButton* m_turbulenceCheck = nullptr;
     VYRRbaScalarSlider* m_bumpSlider = nullptr;
     /// x, y and z.
     std::array<VYRDlgSpinner*, 3> m_scaling{}, m_rotation{}, m_translation{};
 
     VYRIPlasticMaterial_var m_material;
-    /// What Init read, and Cancel writes back; empty when it read nothing.
-    std::optional<ProceduralRecord> m_saved;
+    /// What Init read, and Cancel writes back; null when it read nothing.
+    std::unique_ptr<const ProceduralRecord> m_saved;
     /// The line of each type of `kProceduralTypeLines` in the type combo; -1 until Init fills it.
-    std::array<int, kProceduralTypeLines.size()> m_comboLines;
+    std::vector<int> m_comboLines;
     /// The line that the type callback read last; -1 until then.
     int m_selectedLine = -1;
     int m_textureType;

@@ -1,5 +1,9 @@
 #include "classic/RenderingProceduralMaterialFrame.h"
 
+#include "classic/MappingBox.h"
+#include "classic/ProceduralTypes.h"
+#include "classic/ProceduralValues.h"
+
 #include "common/Arithmetic.h"
 #include "common/Materials.h"
 

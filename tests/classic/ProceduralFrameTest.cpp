@@ -14,6 +14,13 @@
 
 namespace {
 
+template <class T>
+concept Complete = requires {
+    sizeof(T);
+};
+// A sibling module that builds the frame sees none of the editor's own parts.
+static_assert(!Complete<MappingBox> && !Complete<ProceduralRecord> && !Complete<TextureTypeSpec>);
+
 using enum VYRMaterialType;
 
 /// The lines of the type combo.
