@@ -29,15 +29,15 @@ public:
     static QComboBox* TypeCombo() { return Find<QComboBox>(kTypeCombo); }
     static void ChooseDefinition(const QString& text) { Choose(kTypeCombo, text); }
 
-    /// Opens the sample, does `changes`, and expects Cancel to undo them all, to single precision.
+    /// Opens the sample, does `changes`, and expects Cancel to undo them all, to the last digit.
     void ExpectCancelUndoes(const Sample& sample, const std::function<void()>& changes) {
-        const MaterialState before = StateOf(sample.material, 6);
+        const MaterialState before = StateOf(sample.material);
         OpenDialog(sample);
         changes();
-        EXPECT_NE(StateOf(sample.material, 6), before);
+        EXPECT_NE(StateOf(sample.material), before);
         Click("Cancel");
         EXPECT_FALSE(IsShown(kDialog));
-        EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
     }
 
     /// Counts the notifications of one class on an object.
@@ -79,7 +79,10 @@ TEST_F(MaterialDialogTest, CancelOrEscapeWithoutAnEditWritesNothingAndKeepsEvery
     locked.material->SetMaterialType(VYRMaterialType::Marble, Notify::No);
     locked.material->SetAmbientColor({0.95, 0.1, 0.3}, Notify::No);
     VYRQuery<VYRI3DTextureMaterial>(locked.material)->SetCursorColor(1, {0.95, 0.95, 0.85}, Notify::No);
-    std::vector<const Sample*> samples = {&locked};
+    const Sample lockedCarPaint = CreateSample("Locked car paint", {.readOnly = true});
+    lockedCarPaint.material->SetMaterialType(VYRMaterialType::CarPaint, Notify::No);
+    VYRQuery<VYRIOpenGLShaderMaterial>(lockedCarPaint.material)->UpdateFloatValue(1, 0.33f, Notify::No);
+    std::vector<const Sample*> samples = {&locked, &lockedCarPaint};
     for (const Sample& sample : m_samples)
         if (sample.material)
             samples.push_back(&sample);
