@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
 
 namespace {
 
@@ -74,3 +75,11 @@ VYRApplicationFrame::~VYRApplicationFrame() {
 }
 
 VYRApplicationFrame* VYRApplicationFrame::GetFrame() { return g_frame; }
+
+VYRApplication* VYRApplication::MainApplication() { return g_frame ? &g_frame->m_application : nullptr; }
+
+void VYRInteractiveApplication::SetBusyCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A timer of no delay runs once the events already waiting are handled, the new window's among them.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QApplication::restoreOverrideCursor(); });
+}

@@ -53,6 +53,22 @@ private:
     VYRString m_workbench;
 };
 
+/// The running program.
+class VYRApplication {
+public:
+    virtual ~VYRApplication() = default;
+    /// That of the application frame; null without one. A program with a user is a
+    /// `VYRInteractiveApplication`.
+    static VYRApplication* MainApplication();
+};
+
+class VYRInteractiveApplication : public VYRApplication {
+public:
+    /// Shows the busy cursor until the program is back to waiting for the user, so that a window slow to
+    /// come is seen to be coming. Calls may nest; each ends by itself.
+    void SetBusyCursor();
+};
+
 /// The running application: its main window, layout and context. There is at most one, made after Qt's
 /// application object; its end is that of every command.
 class VYRApplicationFrame {
@@ -68,6 +84,8 @@ public:
 private:
     friend class VYRFrmLayout;
     friend class VYRFrmContext;
+    friend class VYRApplication;
+    VYRInteractiveApplication m_application;
     VYRWidget* m_mainWindow;
     VYRFrmLayout m_layout;
     VYRFrmContext m_context;

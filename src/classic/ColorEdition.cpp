@@ -1,18 +1,8 @@
 #include "classic/ColorEdition.h"
 
-#include "classic/SinglePrecision.h"
-
-namespace {
-
-double Single(double value) { return ToSingle(value); }
-
-} // namespace
-
 ColorEdition::ColorEdition(ColorRole edited, const std::array<VYRColor, kColorRoles.size()>& colors,
                            ColorLinkState links)
-    : m_edited(edited) {
-    for (std::size_t role = 0; role < colors.size(); ++role)
-        m_opening[role] = {Single(colors[role].r), Single(colors[role].g), Single(colors[role].b)};
+    : m_edited(edited), m_opening(colors) {
     Picked(links);
 }
 

@@ -3,10 +3,11 @@
 #include "common/ColorLinks.h"
 
 /// What one colour editor of the classic lighting frame may change, and the colours to give back when
-/// it is cancelled: those of its opening, in single precision as the editor holds them. They are kept
-/// for each editor, so that editors open side by side do not restore each other's colours, and for
-/// every colour that the edited one may take along, so that a link switched on or off meanwhile still
-/// restores what the editor opened on.
+/// it is cancelled: those of its opening, as the material held them. The editor is given and gives
+/// single precision, but a cancel must not round what it did not change. They are kept for each editor,
+/// so that editors open side by side do not restore each other's colours, and for every colour that the
+/// edited one may take along, so that a link switched on or off meanwhile still restores what the editor
+/// opened on.
 class ColorEdition {
 public:
     ColorEdition(ColorRole edited, const std::array<VYRColor, kColorRoles.size()>& colors,

@@ -1,5 +1,6 @@
 #include "classic/EditionSnapshot.h"
 
+#include "classic/Restore.h"
 #include "common/Materials.h"
 
 EditionSnapshot::EditionSnapshot(const VYRIPlasticMaterial& material)
@@ -17,30 +18,30 @@ EditionSnapshot::EditionSnapshot(const VYRIPlasticMaterial& material)
 }
 
 void EditionSnapshot::WriteBackLighting(VYRIPlasticMaterial& material) const {
-    m_lighting.WriteBack(material);
-    material.SetReflectionType(m_reflectionType, Notify::Yes);
-    material.SetReflectionWidth(m_reflectionWidth, Notify::Yes);
-    material.SetReflectionHeight(m_reflectionHeight, Notify::Yes);
-    if (const auto rendering = VYRQuery<VYRIRenderingMaterial>(&material); rendering && m_mappingType)
+    if (SavedLighting(material) != m_lighting)
+        m_lighting.WriteBack(material);
+    using M = VYRIPlasticMaterial;
+    Restore(material, &M::GetReflectionType, &M::SetReflectionType, m_reflectionType, Notify::Yes);
+    Restore(material, &M::GetReflectionWidth, &M::SetReflectionWidth, m_reflectionWidth, Notify::Yes);
+    Restore(material, &M::GetReflectionHeight, &M::SetReflectionHeight, m_reflectionHeight, Notify::Yes);
+    if (const auto rendering = VYRQuery<VYRIRenderingMaterial>(&material);
+        rendering && m_mappingType && rendering->GetMappingType() != *m_mappingType)
         rendering->SetMappingType(*m_mappingType);
     RestoreReflectionImage(material, m_reflectionImage);
 }
 
 void EditionSnapshot::WriteBackDefinition(VYRIPlasticMaterial& material) const {
     // The parameters of a car-paint material are those of its effect: its type goes back before them.
-    if (material.GetMaterialType() != m_type)
-        material.SetMaterialType(m_type, Notify::Yes);
+    using M = VYRIPlasticMaterial;
+    Restore(material, &M::GetMaterialType, &M::SetMaterialType, m_type, Notify::Yes);
     RestoreTextureImage(material, m_textureImage);
-    if (material.GetScaleU() != m_scaleU)
-        material.SetScaleU(m_scaleU, Notify::Yes);
-    if (material.GetScaleV() != m_scaleV)
-        material.SetScaleV(m_scaleV, Notify::Yes);
+    Restore(material, &M::GetScaleU, &M::SetScaleU, m_scaleU, Notify::Yes);
+    Restore(material, &M::GetScaleV, &M::SetScaleV, m_scaleV, Notify::Yes);
     const auto rendering = VYRQuery<VYRIRenderingMaterial>(&material);
     if (rendering && m_adaptiveCoefficient && rendering->GetAdaptiveCoefficient() != *m_adaptiveCoefficient)
         rendering->SetAdaptiveCoefficient(*m_adaptiveCoefficient);
     if (const auto texture = VYRQuery<VYRI3DTextureMaterial>(&material);
-        texture && m_procedural && ProceduralRecord::Of(*texture) != *m_procedural) {
-        m_procedural->WriteBack(*texture);
+        texture && m_procedural && m_procedural->WriteBack(*texture)) {
         // Written silently, the values are shown once for all.
         VYRBaseUnknown* object = material.GetImpl();
         DispatchOn(object, VYRModifyAttribut(object));

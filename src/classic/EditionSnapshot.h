@@ -15,7 +15,7 @@ public:
     explicit EditionSnapshot(const VYRIPlasticMaterial& material);
 
     /// The lighting, the reflection and the mapping type, with notification, in the order in which the
-    /// views expect them.
+    /// views expect them. A material that holds them all as saved is not written.
     void WriteBackLighting(VYRIPlasticMaterial& material) const;
     /// Then the type, the texture image, the texture scales, the adaptive coefficient, the procedural
     /// values and the shader file with its parameters, each only where it differs.

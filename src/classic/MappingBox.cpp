@@ -1,11 +1,8 @@
 #include "classic/MappingBox.h"
 
 #include "common/Arithmetic.h"
-#include "common/Texts.h"
 
 namespace {
-
-constexpr const char* kCatalog = "VYRRmaMappingBox";
 
 /// The icon box's buttons in the order of the mapping type codes, from 0.
 constexpr struct {
@@ -23,26 +20,15 @@ constexpr int kButtonsWithoutUV = 6;
 constexpr unsigned kIconBoxStyle = 0x80000, kSliderStyle = 0x140000;
 constexpr int kDensitySteps = 7;
 
-/// The widget takes its title and help from the box's own catalog, where they are given.
-template <class W> W* WithTexts(W* widget) {
-    const VYRString& name = widget->GetName();
-    if (const VYRUnicodeString title = VYRMsgCatalog::BuildMessage(kCatalog, name + ".Title"); !title.empty())
-        widget->SetTitle(title);
-    if (const VYRUnicodeString help = VYRMsgCatalog::BuildMessage(kCatalog, name + ".ShortHelp");
-        !help.empty())
-        widget->SetShortHelp(help);
-    return widget;
-}
-
 } // namespace
 
 MappingBox::MappingBox(VYRDlgFrame* frame, bool withUV)
-    : m_label(WithTexts(new VYRDlgLabel(frame, "mappingTypeLabel"))),
-      m_iconBox(WithTexts(new VYRDlgIconBox(frame, "iconBox", kIconBoxStyle))), m_slider(nullptr) {
+    : m_label(new VYRDlgLabel(frame, "mappingTypeLabel")),
+      m_iconBox(new VYRDlgIconBox(frame, "iconBox", kIconBoxStyle)), m_slider(nullptr) {
     const int count = withUV ? static_cast<int>(std::size(kButtons)) : kButtonsWithoutUV;
     for (int index = 0; index < count; ++index)
-        WithTexts(new VYRDlgPushButton(m_iconBox, kButtons[index].name))->SetIconName(kButtons[index].icon);
-    m_slider = WithTexts(new VYRDlgSlider(frame, "manualMappingSlider", kSliderStyle));
+        (new VYRDlgPushButton(m_iconBox, kButtons[index].name))->SetIconName(kButtons[index].icon);
+    m_slider = new VYRDlgSlider(frame, "manualMappingSlider", kSliderStyle);
     m_slider->SetRange(kLowestDensity, kHighestDensity, kDensitySteps);
 }
 

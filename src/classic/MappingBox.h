@@ -6,8 +6,8 @@
 /// The choice of a texture's mapping that the texture, procedural and shader-file frames share: the
 /// label "mappingTypeLabel", the icon box "iconBox" with a button for each mapping type, whose index is
 /// the type's code, and the slider "manualMappingSlider" of the density of a manual adaptive mapping,
-/// shown only for that mapping. Its texts come from the catalog "VYRRmaMappingBox", whichever frame
-/// holds it.
+/// shown only for that mapping. Like every widget of a frame, they take their texts from the catalog of
+/// the frame that holds them.
 ///
 /// The box routes nothing to the material by itself: the holding frame wires its own callbacks to the
 /// icon box's selection and the slider's drag, and they call `WriteType` and `WriteDensity`.

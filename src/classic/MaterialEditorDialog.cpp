@@ -13,6 +13,29 @@ using Editor = VYRRmaMaterialEditorDialog;
 /// Every frame that this class builds, in any edition, has a name of its own.
 int g_frameCounter = 0;
 
+/// Whether two shaders are of one type, with the same values and the same shaders connected.
+bool SameShader(const VYRIRshShader* a, const VYRIRshShader* b) {
+    if (!a || !b)
+        return a == b;
+    if (a->GetName() != b->GetName())
+        return false;
+    const auto as = a->GetParameterList(), bs = b->GetParameterList();
+    if (as.Size() != bs.Size())
+        return false;
+    for (int i = 1; i <= as.Size(); ++i) {
+        const auto p = VYRQuery<VYRIRshParameter>(as[i]), q = VYRQuery<VYRIRshParameter>(bs[i]);
+        if (!p || !q) {
+            if (p || q)
+                return false;
+            continue;
+        }
+        if (p->GetName() != q->GetName() || p->GetType() != q->GetType() || p->GetValue() != q->GetValue() ||
+            !SameShader(p->GetConnectedShader(), q->GetConnectedShader()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Editor::VYRRmaMaterialEditorDialog() {
@@ -105,7 +128,8 @@ void Editor::CancelDialog() {
     // A shader that the edition added goes, whether or not an editor of it was shown.
     if (support && m_openedWithShader == false && FirstShaderOf(GetImpl()))
         support->RemoveShaders();
-    if (m_backup && m_openedWithShader == true && support)
+    // A shader that holds what its backup holds stays: replacing it by the copy would write the material.
+    if (m_backup && m_openedWithShader == true && support && !SameShader(m_backup, FirstShaderOf(GetImpl())))
         support->SetShader(std::exchange(m_backup, nullptr));
     DeleteBackup(m_backup, GetImpl());
     CancelFrames();
@@ -119,6 +143,12 @@ void Editor::ResetDialog() {
     kTrace.Print(3, "(VYRRmaMaterialEditorDialog::ResetDialog) \n");
     if (const auto delegate = std::exchange(m_delegate, nullptr))
         delegate->CancelDialog();
+    // The definition changes and may change back: a shader file picked in this edition stays, and Cancel
+    // gives back the one that the edition found.
+    if (m_customFrame) {
+        m_customFrame->ResetDialog();
+        m_customFrame = nullptr;
+    }
     CancelFrames();
     if (const auto material = VYRQuery<VYRIPlasticMaterial>(GetImpl()); material && m_saved)
         m_saved->WriteBackLighting(*material);

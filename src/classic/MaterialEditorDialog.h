@@ -27,7 +27,7 @@ class VYRRmaMaterialEditorDialog : public VYRIRshShaderEditorDialog {
     /// Gives the material back as the edition found it. The frames are forgotten.
     void CancelDialog() override;
     /// Before a new build on a changed definition: the frames and the shader's editor give back what they
-    /// changed, and so do the lighting values; the shader stays.
+    /// changed, and so do the lighting values; the shader stays, and so does a shader file picked.
     void ResetDialog() override;
     /// Ends the edition, keeping the changes.
     void CloseDialog() override;

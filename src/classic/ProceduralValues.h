@@ -1,18 +1,11 @@
 #pragma once
 
+#include "classic/SinglePrecision.h"
 #include "host/model/Materials.h"
 
-#include <cmath>
 #include <optional>
 
 // What the procedural frame reads, shows and writes, apart from its widgets.
-
-/// Through single precision, as the frame's widgets and saved values hold it. A value beyond the range
-/// of a float keeps its double, so that no rounding turns it into an infinity.
-inline double Single(double value) {
-    const float single = static_cast<float>(value);
-    return std::isfinite(single) || !std::isfinite(value) ? single : value;
-}
 
 /// The procedural types, in the order of the lines of the frame's type combo.
 struct ProceduralTypeLine {
@@ -33,9 +26,11 @@ constexpr bool IsProcedural(VYRMaterialType type) {
 }
 
 /// What the filter width slider shows for a stored width: 0 for 2, 1 for 4 and above.
-inline double ShownFilterWidth(double stored) { return std::min(Single((Single(stored) - 2) * 0.5f), 1.0); }
+inline double ShownFilterWidth(double stored) {
+    return std::min<double>(ToSingle((ToSingle(stored) - 2) * 0.5f), 1.0);
+}
 /// What a position of the filter width slider stores.
-inline double StoredFilterWidth(double shown) { return Single(Single(shown) * 2 + 2); }
+inline double StoredFilterWidth(double shown) { return ToSingle(double(ToSingle(shown)) * 2 + 2); }
 
 /// The spinners show a scaling stored in percent as a factor.
 inline constexpr double kScalingPercent = 100;
@@ -54,7 +49,8 @@ inline std::optional<double> NormalisedPosition(int cursor, double position) {
     return std::nullopt;
 }
 
-/// Every procedural value of a material, each float through single precision.
+/// Every procedural value of a material, as the material holds it: the widgets show it, and an edit
+/// writes it, in single precision, but what is given back is what was found.
 struct ProceduralRecord {
     struct Cursor {
         double r = 0, g = 0, b = 0, position = 0;
@@ -71,6 +67,7 @@ struct ProceduralRecord {
     bool operator==(const ProceduralRecord&) const = default;
 
     static ProceduralRecord Of(const VYRI3DTextureMaterial& material);
-    /// Writes every value without notification. What is not a finite number is not written.
-    void WriteBack(VYRI3DTextureMaterial& material) const;
+    /// Writes, without notification, every value that the material no longer holds; what is not a finite
+    /// number is not written. Says whether anything was.
+    bool WriteBack(VYRI3DTextureMaterial& material) const;
 };

@@ -36,3 +36,8 @@ void Frame::CancelDialog() {
     if (m_shaderFileFrame)
         m_shaderFileFrame->CancelDialog();
 }
+
+void Frame::ResetDialog() {
+    if (m_shaderFileFrame)
+        m_shaderFileFrame->ResetDialog();
+}

@@ -17,6 +17,8 @@ class VYRRmaRenderingCustomMaterialFrame : public VYRDlgFrame {
     VYRString GetResourceFilename(int level = 0) const override;
     virtual void UpdateDialog();
     virtual void CancelDialog();
+    /// Before a change of definition: the parameters edited go back, the shader file picked stays.
+    void ResetDialog();
 
 private:
     VYRIPlasticMaterial_var m_material;

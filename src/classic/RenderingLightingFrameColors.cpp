@@ -1,6 +1,7 @@
 #include "classic/RenderingLightingFrame.h"
 
 #include "classic/SinglePrecision.h"
+#include "host/frame/Frame.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ void Frame::OpenColorEditor(ColorRole role) {
     m_editorPanel = panel;
     m_edition.emplace(role, Colors(), m_linkState);
     panel->SetVisibility(kDlgShow);
+    // The colour chooser takes a moment to come up the first time.
+    if (auto* application = dynamic_cast<VYRInteractiveApplication*>(VYRApplication::MainApplication()))
+        application->SetBusyCursor();
     if (UpdatesVisuOnEdit(role))
         UpdateVisu();
 }

@@ -1,6 +1,7 @@
 #include "classic/RenderingMaterialDefinitionFrame.h"
 
 #include "classic/FrameStyles.h"
+#include "classic/Restore.h"
 #include "common/Materials.h"
 #include "common/Session.h"
 #include "common/Shaders.h"
@@ -341,7 +342,8 @@ void Page::DiscardChanges() {
         if (const auto editor = VYRQuery<VYRIRshShaderEditorDialog>(m_material))
             editor->CancelDialog();
         if (const auto material = VYRQuery<VYRIPlasticMaterial>(m_material))
-            material->SetMaterialType(m_savedType, Notify::Yes);
+            Restore(*material, &VYRIPlasticMaterial::GetMaterialType, &VYRIPlasticMaterial::SetMaterialType,
+                    m_savedType, Notify::Yes);
         RaiseResetFlagOf(m_material->GetShader());
     }
     EndEdition();

@@ -1,6 +1,9 @@
 #include "classic/RenderingProceduralMaterialFrame.h"
 
+#include "classic/MappingBox.h"
 #include "classic/ProceduralFrameLayout.h"
+#include "classic/ProceduralTypes.h"
+#include "classic/ProceduralValues.h"
 #include "classic/RenderingLightingFrame.h"
 #include "classic/UnitSettings.h"
 #include "classic/UpdateVisu.h"
@@ -41,7 +44,9 @@ VYRRmaRenderingProceduralMaterialFrame::VYRRmaRenderingProceduralMaterialFrame(V
                                                                                int textureType,
                                                                                unsigned long style)
     : VYRDlgFrame(father, "VYRRmaText3DFrm", static_cast<unsigned>(style)), m_textureType(textureType) {
-    m_comboLines.fill(-1);
+    m_comboLines.assign(kProceduralTypeLines.size(), -1);
+    m_noiseSliders.assign(kNoiseSliderCount, nullptr);
+    m_patternSpinners.assign(kPatternSpinnerCount, nullptr);
     if (!material)
         return;
     m_material = material;
@@ -76,7 +81,7 @@ void VYRRmaRenderingProceduralMaterialFrame::Build() {
 
     m_mappingFrame = new VYRDlgFrame(m_proceduralFrame, "mappingFrame", kStyleFill | kDlgGridLayout);
     m_mappingFrame->SetGridConstraints(1, 0, 1, 1, kRowCell);
-    m_mapping.emplace(m_mappingFrame);
+    m_mapping = std::make_unique<MappingBox>(m_mappingFrame);
     m_mapping->PlaceInRow(kMappingCell);
     AddAnalyseNotificationCB(m_mapping->IconBox(), VYRDlgIconBox::GetIconBoxSelectNotification(),
                              {this, &Self::MappingTypeModifiedCB});
@@ -122,8 +127,9 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTexture(VYRDlgFrame* procedura
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::BuildTransform() {
-    const Callback callbacks[] = {&Self::ScalingModifyNotificationCB, &Self::RotationModifyNotificationCB,
-                                  &Self::TranslationModifyNotificationCB};
+    const SenderCallback callbacks[] = {&Self::ScalingModifyNotificationCB,
+                                        &Self::RotationModifyNotificationCB,
+                                        &Self::TranslationModifyNotificationCB};
     std::array<VYRDlgSpinner*, 3>* groups[] = {&m_scaling, &m_rotation, &m_translation};
     const VYRDlgControl::VYRDlgUnit angleUnit = CurrentAngleUnit();
 
@@ -184,20 +190,20 @@ void VYRRmaRenderingProceduralMaterialFrame::Init() {
     const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material);
     if (!texture)
         return;
-    m_saved = ProceduralRecord::Of(*texture);
+    m_saved = std::make_unique<const ProceduralRecord>(ProceduralRecord::Of(*texture));
     UpdateTextureDialog(type);
-    ShowValues(m_saved);
+    ShowValues(*m_saved);
 
     // Shown silently, so that opening the frame writes nothing.
-    m_bumpSlider->SetValue(m_saved.bump, kDlgSilent);
+    m_bumpSlider->SetValue(ToSingle(m_saved->bump), kDlgSilent);
     const auto show = [](const std::array<VYRDlgSpinner*, 3>& spinners, const VYRMathVector& value) {
-        spinners[0]->SetValue(value.x, kDlgSilent);
-        spinners[1]->SetValue(value.y, kDlgSilent);
-        spinners[2]->SetValue(value.z, kDlgSilent);
+        spinners[0]->SetValue(ToSingle(value.x), kDlgSilent);
+        spinners[1]->SetValue(ToSingle(value.y), kDlgSilent);
+        spinners[2]->SetValue(ToSingle(value.z), kDlgSilent);
     };
-    show(m_translation, m_saved.translation);
-    show(m_rotation, m_saved.rotation);
-    const VYRMathVector& scaling = m_saved.scaling;
+    show(m_translation, m_saved->translation);
+    show(m_rotation, m_saved->rotation);
+    const VYRMathVector& scaling = m_saved->scaling;
     show(m_scaling, {scaling.x / kScalingPercent, scaling.y / kScalingPercent, scaling.z / kScalingPercent});
 }
 
@@ -209,10 +215,10 @@ void VYRRmaRenderingProceduralMaterialFrame::ShowValues(const ProceduralRecord& 
                                                          ShownFilterWidth(values.filterWidth)};
     for (int i = 0; i < kNoiseSliderCount; ++i)
         if (m_noiseSliders[i])
-            m_noiseSliders[i]->SetValue(noise[i], kDlgSilent);
+            m_noiseSliders[i]->SetValue(ToSingle(noise[i]), kDlgSilent);
     const std::array<double, kPatternSpinnerCount> pattern = {
         values.tile.width, values.tile.height, values.mortar.width, values.mortar.height, values.decal};
     for (int i = 0; i < kPatternSpinnerCount; ++i)
         if (m_patternSpinners[i])
-            m_patternSpinners[i]->SetValue(pattern[i], kDlgSilent);
+            m_patternSpinners[i]->SetValue(ToSingle(pattern[i]), kDlgSilent);
 }

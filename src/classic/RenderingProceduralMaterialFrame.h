@@ -1,10 +1,18 @@
 #pragma once
 
-#include "classic/MappingBox.h"
-#include "classic/ProceduralTypes.h"
-#include "classic/ProceduralValues.h"
 #include "common/Module.h"
+#include "host/model/Materials.h"
 #include "host/widgets/dialog/Dialog.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class MappingBox;
+struct ProceduralRecord;
+struct TextureTypeSpec;
+enum class NoiseSlider;
+enum class PatternSpinner;
 
 /// The classic editor of a material with a procedural texture, Marble to Chessboard: the texture type,
 /// the mapping, the lighting, the colour ramp and the noise or pattern values of the type, the bump, and
@@ -24,14 +32,17 @@ public:
 
     VYRString GetResourceFilename(int level = 0) const override;
 
-    /// Writes back, without notification, every procedural value that the frame read when it was filled,
-    /// the cursor positions as they were before the ramp spread them; then tells the display once. The
-    /// material type, the texture scales and the mapping are the editor dialog's to restore.
+    /// Writes back, without notification, every procedural value that the frame read when it was filled
+    /// and that the material no longer holds, the cursor positions as they were before the ramp spread
+    /// them; then, when it wrote any, tells the display once. A frame that read nothing writes nothing.
+    /// The material type, the texture scales and the mapping are the editor dialog's to restore.
     void CancelDialog();
 
 private:
     using Self = VYRRmaRenderingProceduralMaterialFrame;
     using Callback = void (Self::*)();
+    /// One that reads which widget sent the notification.
+    using SenderCallback = void (Self::*)(const VYRNotification&);
 
     // Widgets and filling.
     void Build();
@@ -58,16 +69,22 @@ private:
     void AddPatternSpinnerRow(int row, int index);
     /// Spreads the material's cursor positions from 0 to 1, with notification.
     void CheckVeinCursorCoefs();
-    static const std::array<Callback, kNoiseSliderCount> kNoiseCallbacks;
-    static const std::array<Callback, kPatternSpinnerCount> kPatternCallbacks;
 
     // Writes and cancel.
     /// Runs `write` on the material's procedural values, then refreshes the manipulators if `refresh`.
     /// Does nothing without a material that has them.
     void WriteTexture(const std::function<void(VYRI3DTextureMaterial&)>& write, bool refresh = true);
     double NoiseValue(NoiseSlider slider) const;
-    double PatternValue(PatternSpinner spinner) const;
-    static VYRMathVector ValueOf(const std::array<VYRDlgSpinner*, 3>& spinners);
+    /// A value of a group of spinners takes, in single precision and times `factor`, the number of the
+    /// spinner that sent the notification; the others keep what is stored, which their spinner may show
+    /// brought into its range. Nothing is written for a notification from none of them.
+    void WriteGroupMember(const std::array<VYRDlgSpinner*, 3>& spinners, const VYRNotification& notification,
+                          VYRMathVector (VYRI3DTextureMaterial::*get)() const,
+                          void (VYRI3DTextureMaterial::*set)(VYRMathVector, Notify), double factor = 1);
+    /// The same for the width and the height of the tiles or of the mortar.
+    void WriteExtentMember(PatternSpinner width, const VYRNotification& notification,
+                           VYRExtent (VYRI3DTextureMaterial::*get)() const,
+                           void (VYRI3DTextureMaterial::*set)(VYRExtent, Notify));
 
     void AmplitudeModifyNotificationCB();
     void OctaveModifyNotificationCB();
@@ -75,12 +92,12 @@ private:
     void GainModifyNotificationCB();
     void FilterWidthModifyNotificationCB();
     void BumpModifyNotificationCB();
-    void TileModifyNotificationCB();
-    void MortarModifyNotificationCB();
-    void DecalModifyNotificationCB();
-    void ScalingModifyNotificationCB();
-    void RotationModifyNotificationCB();
-    void TranslationModifyNotificationCB();
+    void TileModifyNotificationCB(const VYRNotification& notification);
+    void MortarModifyNotificationCB(const VYRNotification& notification);
+    void DecalModifyNotificationCB(const VYRNotification& notification);
+    void ScalingModifyNotificationCB(const VYRNotification& notification);
+    void RotationModifyNotificationCB(const VYRNotification& notification);
+    void TranslationModifyNotificationCB(const VYRNotification& notification);
     void TurbulenceModifyCB();
     void TextureTypeModifiedCB();
     void MappingTypeModifiedCB();
@@ -99,21 +116,21 @@ private:
     VYRDlgFrame* m_bumpFrame = nullptr;
     /// The sub-frame of the current type.
     VYRDlgFrame* m_typeSubFrame = nullptr;
-    std::optional<MappingBox> m_mapping;
+    std::unique_ptr<MappingBox> m_mapping;
     VYRDlgCombo* m_typeCombo = nullptr;
     /// Those of the current type's sub-frame; null where it has none.
-    std::array<VYRRbaScalarSlider*, kNoiseSliderCount> m_noiseSliders{};
-    std::array<VYRDlgSpinner*, kPatternSpinnerCount> m_patternSpinners{};
+    std::vector<VYRRbaScalarSlider*> m_noiseSliders;
+    std::vector<VYRDlgSpinner*> m_patternSpinners;
     VYRDlgCheckButton* m_turbulenceCheck = nullptr;
     VYRRbaScalarSlider* m_bumpSlider = nullptr;
     /// x, y and z.
     std::array<VYRDlgSpinner*, 3> m_scaling{}, m_rotation{}, m_translation{};
 
     VYRIPlasticMaterial_var m_material;
-    /// What Init read, and Cancel writes back.
-    ProceduralRecord m_saved;
+    /// What Init read, and Cancel writes back; null when it read nothing.
+    std::unique_ptr<const ProceduralRecord> m_saved;
     /// The line of each type of `kProceduralTypeLines` in the type combo; -1 until Init fills it.
-    std::array<int, kProceduralTypeLines.size()> m_comboLines;
+    std::vector<int> m_comboLines;
     /// The line that the type callback read last; -1 until then.
     int m_selectedLine = -1;
     int m_textureType;

@@ -1,5 +1,9 @@
 #include "classic/RenderingProceduralMaterialFrame.h"
 
+#include "classic/MappingBox.h"
+#include "classic/ProceduralTypes.h"
+#include "classic/ProceduralValues.h"
+
 #include "common/Arithmetic.h"
 #include "common/Materials.h"
 
@@ -18,18 +22,42 @@ double VYRRmaRenderingProceduralMaterialFrame::NoiseValue(NoiseSlider slider) co
     return widget ? widget->GetValue() : 0;
 }
 
-double VYRRmaRenderingProceduralMaterialFrame::PatternValue(PatternSpinner spinner) const {
-    return Single(m_patternSpinners[static_cast<int>(spinner)]->GetValue());
+void VYRRmaRenderingProceduralMaterialFrame::WriteGroupMember(
+    const std::array<VYRDlgSpinner*, 3>& spinners, const VYRNotification& notification,
+    VYRMathVector (VYRI3DTextureMaterial::*get)() const,
+    void (VYRI3DTextureMaterial::*set)(VYRMathVector, Notify), double factor) {
+    const auto sender = std::ranges::find(spinners, notification.GetSender());
+    if (sender == spinners.end())
+        return;
+    WriteTexture([&](VYRI3DTextureMaterial& t) {
+        VYRMathVector value = (t.*get)();
+        double* const axes[] = {&value.x, &value.y, &value.z};
+        *axes[sender - spinners.begin()] = ToSingle((*sender)->GetValue()) * factor;
+        (t.*set)(value, Notify::Yes);
+    });
 }
 
-VYRMathVector VYRRmaRenderingProceduralMaterialFrame::ValueOf(const std::array<VYRDlgSpinner*, 3>& spinners) {
-    return {Single(spinners[0]->GetValue()), Single(spinners[1]->GetValue()),
-            Single(spinners[2]->GetValue())};
+void VYRRmaRenderingProceduralMaterialFrame::WriteExtentMember(
+    PatternSpinner width, const VYRNotification& notification,
+    VYRExtent (VYRI3DTextureMaterial::*get)() const, void (VYRI3DTextureMaterial::*set)(VYRExtent, Notify)) {
+    VYRDlgSpinner* const widthSpinner = m_patternSpinners[static_cast<int>(width)];
+    VYRDlgSpinner* const heightSpinner = m_patternSpinners[static_cast<int>(width) + 1];
+    const VYRBaseUnknown* sender = notification.GetSender();
+    if (!sender || (sender != widthSpinner && sender != heightSpinner))
+        return;
+    WriteTexture([&](VYRI3DTextureMaterial& t) {
+        VYRExtent value = (t.*get)();
+        if (sender == widthSpinner)
+            value.width = ToSingle(widthSpinner->GetValue());
+        else
+            value.height = ToSingle(heightSpinner->GetValue());
+        (t.*set)(value, Notify::Yes);
+    });
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::AmplitudeModifyNotificationCB() {
     WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetAmplitude(Single(NoiseValue(NoiseSlider::Amplitude)), Notify::Yes);
+        t.SetAmplitude(ToSingle(NoiseValue(NoiseSlider::Amplitude)), Notify::Yes);
     });
 }
 
@@ -41,13 +69,13 @@ void VYRRmaRenderingProceduralMaterialFrame::OctaveModifyNotificationCB() {
 
 void VYRRmaRenderingProceduralMaterialFrame::LacunarityModifyNotificationCB() {
     WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetLacunarity(Single(NoiseValue(NoiseSlider::Lacunarity)), Notify::Yes);
+        t.SetLacunarity(ToSingle(NoiseValue(NoiseSlider::Lacunarity)), Notify::Yes);
     });
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::GainModifyNotificationCB() {
     WriteTexture(
-        [&](VYRI3DTextureMaterial& t) { t.SetGain(Single(NoiseValue(NoiseSlider::Gain)), Notify::Yes); });
+        [&](VYRI3DTextureMaterial& t) { t.SetGain(ToSingle(NoiseValue(NoiseSlider::Gain)), Notify::Yes); });
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::FilterWidthModifyNotificationCB() {
@@ -58,43 +86,43 @@ void VYRRmaRenderingProceduralMaterialFrame::FilterWidthModifyNotificationCB() {
 
 void VYRRmaRenderingProceduralMaterialFrame::BumpModifyNotificationCB() {
     // The bump changes no mapping, so the manipulators stay as they are.
-    WriteTexture([&](VYRI3DTextureMaterial& t) { t.SetBump(Single(m_bumpSlider->GetValue()), Notify::Yes); },
-                 false);
-}
-
-void VYRRmaRenderingProceduralMaterialFrame::TileModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetTile({PatternValue(PatternSpinner::TileWidth), PatternValue(PatternSpinner::TileHeight)},
-                  Notify::Yes);
-    });
-}
-
-void VYRRmaRenderingProceduralMaterialFrame::MortarModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) {
-        t.SetMortar({PatternValue(PatternSpinner::MortarWidth), PatternValue(PatternSpinner::MortarHeight)},
-                    Notify::Yes);
-    });
-}
-
-void VYRRmaRenderingProceduralMaterialFrame::DecalModifyNotificationCB() {
     WriteTexture(
-        [&](VYRI3DTextureMaterial& t) { t.SetDecal(PatternValue(PatternSpinner::Decal), Notify::Yes); });
+        [&](VYRI3DTextureMaterial& t) { t.SetBump(ToSingle(m_bumpSlider->GetValue()), Notify::Yes); }, false);
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::ScalingModifyNotificationCB() {
+void VYRRmaRenderingProceduralMaterialFrame::TileModifyNotificationCB(const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteExtentMember(PatternSpinner::TileWidth, notification, &M::GetTile, &M::SetTile);
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::MortarModifyNotificationCB(const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteExtentMember(PatternSpinner::MortarWidth, notification, &M::GetMortar, &M::SetMortar);
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::DecalModifyNotificationCB(const VYRNotification&) {
     WriteTexture([&](VYRI3DTextureMaterial& t) {
-        const VYRMathVector shown = ValueOf(m_scaling);
-        t.SetScaling({shown.x * kScalingPercent, shown.y * kScalingPercent, shown.z * kScalingPercent},
-                     Notify::Yes);
+        t.SetDecal(ToSingle(m_patternSpinners[static_cast<int>(PatternSpinner::Decal)]->GetValue()),
+                   Notify::Yes);
     });
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::RotationModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) { t.SetRotation(ValueOf(m_rotation), Notify::Yes); });
+void VYRRmaRenderingProceduralMaterialFrame::ScalingModifyNotificationCB(
+    const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteGroupMember(m_scaling, notification, &M::GetScaling, &M::SetScaling, kScalingPercent);
 }
 
-void VYRRmaRenderingProceduralMaterialFrame::TranslationModifyNotificationCB() {
-    WriteTexture([&](VYRI3DTextureMaterial& t) { t.SetTranslation(ValueOf(m_translation), Notify::Yes); });
+void VYRRmaRenderingProceduralMaterialFrame::RotationModifyNotificationCB(
+    const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteGroupMember(m_rotation, notification, &M::GetRotation, &M::SetRotation);
+}
+
+void VYRRmaRenderingProceduralMaterialFrame::TranslationModifyNotificationCB(
+    const VYRNotification& notification) {
+    using M = VYRI3DTextureMaterial;
+    WriteGroupMember(m_translation, notification, &M::GetTranslation, &M::SetTranslation);
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::TurbulenceModifyCB() {
@@ -161,9 +189,8 @@ void VYRRmaRenderingProceduralMaterialFrame::ColorChooserEventModifiedCB(
 
 void VYRRmaRenderingProceduralMaterialFrame::CancelDialog() {
     const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material);
-    if (!texture)
+    if (!texture || !m_saved || !m_saved->WriteBack(*texture))
         return;
-    m_saved.WriteBack(*texture);
     // Written silently, the values are shown once for all.
     VYRBaseUnknown* object = m_material->GetImpl();
     DispatchOn(object, VYRModifyAttribut(object));

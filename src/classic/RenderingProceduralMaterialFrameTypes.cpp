@@ -1,4 +1,6 @@
 #include "classic/ProceduralFrameLayout.h"
+#include "classic/ProceduralTypes.h"
+#include "classic/ProceduralValues.h"
 #include "classic/RenderingProceduralMaterialFrame.h"
 
 namespace {
@@ -15,24 +17,13 @@ constexpr int kRampSpacerCount = 4;
 /// What the ramp shows of a cursor. One that is no number stands evenly spread, in black.
 ColorCursor ShownCursor(const ProceduralRecord::Cursor& cursor, int index) {
     const auto shown = [](double value, double fallback) {
-        return static_cast<float>(std::isfinite(value) ? value : fallback);
+        return ToSingle(std::isfinite(value) ? value : fallback);
     };
     const double spread = index / double(VYRI3DTextureMaterial::kCursorCount - 1);
     return {shown(cursor.r, 0), shown(cursor.g, 0), shown(cursor.b, 0), shown(cursor.position, spread)};
 }
 
 } // namespace
-
-const std::array<VYRRmaRenderingProceduralMaterialFrame::Callback, kNoiseSliderCount>
-    VYRRmaRenderingProceduralMaterialFrame::kNoiseCallbacks = {
-        &Self::AmplitudeModifyNotificationCB, &Self::OctaveModifyNotificationCB,
-        &Self::LacunarityModifyNotificationCB, &Self::GainModifyNotificationCB,
-        &Self::FilterWidthModifyNotificationCB};
-
-const std::array<VYRRmaRenderingProceduralMaterialFrame::Callback, kPatternSpinnerCount>
-    VYRRmaRenderingProceduralMaterialFrame::kPatternCallbacks = {
-        &Self::TileModifyNotificationCB, &Self::TileModifyNotificationCB, &Self::MortarModifyNotificationCB,
-        &Self::MortarModifyNotificationCB, &Self::DecalModifyNotificationCB};
 
 void VYRRmaRenderingProceduralMaterialFrame::UpdateTextureDialog(VYRMaterialType type) {
     if (m_ramp) {
@@ -42,8 +33,8 @@ void VYRRmaRenderingProceduralMaterialFrame::UpdateTextureDialog(VYRMaterialType
     if (m_typeSubFrame) {
         std::exchange(m_typeSubFrame, nullptr)->RequestDelayedDestruction();
         m_turbulenceCheck = nullptr;
-        m_noiseSliders.fill(nullptr);
-        m_patternSpinners.fill(nullptr);
+        std::ranges::fill(m_noiseSliders, nullptr);
+        std::ranges::fill(m_patternSpinners, nullptr);
     }
     switch (type) {
     case VYRMaterialType::Marble: return BuildMarbleFrm();
@@ -75,7 +66,9 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTypeFrame(VYRMaterialType type
 void VYRRmaRenderingProceduralMaterialFrame::BuildRamp(const TextureTypeSpec& spec) {
     // The ramp shows the cursors as the material has them now, which may differ from those saved.
     const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material);
-    const ProceduralRecord current = texture ? ProceduralRecord::Of(*texture) : m_saved;
+    const ProceduralRecord current = texture   ? ProceduralRecord::Of(*texture)
+                                     : m_saved ? *m_saved
+                                               : ProceduralRecord{};
     std::array<ColorCursor, VYRI3DTextureMaterial::kCursorCount> cursors;
     for (int i = 0; i < VYRI3DTextureMaterial::kCursorCount; ++i)
         cursors[i] = ShownCursor(current.cursors[i], i);
@@ -121,6 +114,10 @@ void VYRRmaRenderingProceduralMaterialFrame::BuildTypeRows(const TextureTypeSpec
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::AddNoiseSliderRow(int row, int index) {
+    static constexpr std::array<Callback, kNoiseSliderCount> kCallbacks = {
+        &Self::AmplitudeModifyNotificationCB, &Self::OctaveModifyNotificationCB,
+        &Self::LacunarityModifyNotificationCB, &Self::GainModifyNotificationCB,
+        &Self::FilterWidthModifyNotificationCB};
     const NoiseSliderRow& slider = kNoiseSliders[index];
     (new VYRDlgLabel(m_typeSubFrame, slider.label))->SetGridConstraints(row, 0, 1, 1, kLabelCell);
     auto* widget = NewValueSlider(m_typeSubFrame, slider.name);
@@ -132,11 +129,14 @@ void VYRRmaRenderingProceduralMaterialFrame::AddNoiseSliderRow(int row, int inde
     widget->SetGridConstraints(row, 1, 1, 1, kValueCell);
     for (const VYREvent event :
          {VYRRbaScalarSlider::GetModifyNotification(), VYRRbaScalarSlider::GetDragNotification()})
-        AddAnalyseNotificationCB(widget, event, {this, kNoiseCallbacks[index]});
+        AddAnalyseNotificationCB(widget, event, {this, kCallbacks[index]});
     m_noiseSliders[index] = widget;
 }
 
 void VYRRmaRenderingProceduralMaterialFrame::AddPatternSpinnerRow(int row, int index) {
+    static constexpr std::array<SenderCallback, kPatternSpinnerCount> kCallbacks = {
+        &Self::TileModifyNotificationCB, &Self::TileModifyNotificationCB, &Self::MortarModifyNotificationCB,
+        &Self::MortarModifyNotificationCB, &Self::DecalModifyNotificationCB};
     const PatternSpinnerRow& spinner = kPatternSpinners[index];
     (new VYRDlgLabel(m_typeSubFrame, spinner.label))->SetGridConstraints(row, 0, 1, 1, kLabelCell);
     auto* widget = new VYRDlgSpinner(m_typeSubFrame, spinner.name, kStyleNumber);
@@ -145,7 +145,7 @@ void VYRRmaRenderingProceduralMaterialFrame::AddPatternSpinnerRow(int row, int i
     widget->SetVisibleTextWidth(kSpinnerTextWidth);
     widget->SetGridConstraints(row, 1, 1, 1, kValueCell);
     AddAnalyseNotificationCB(widget, VYRDlgSpinner::GetSpinnerModifyNotification(),
-                             {this, kPatternCallbacks[index]});
+                             {this, kCallbacks[index]});
     m_patternSpinners[index] = widget;
 }
 

@@ -1,6 +1,7 @@
 #include "classic/RenderingTextureFrame.h"
 
 #include "classic/FrameStyles.h"
+#include "classic/Restore.h"
 #include "classic/SinglePrecision.h"
 #include "classic/TexturePlacement.h"
 #include "classic/UnitSettings.h"
@@ -185,8 +186,8 @@ void Frame::Init() {
     ShowPlacement();
 
     if (const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material)) {
-        m_saved.bump = ToSingle(texture->GetBump());
-        m_bumpWheel->SetValue(*m_saved.bump, kDlgNotify);
+        m_saved.bump = texture->GetBump();
+        m_bumpWheel->SetValue(ToSingle(*m_saved.bump), kDlgNotify);
     }
 
     if (const VYRMaterialType type = m_material->GetMaterialType();
@@ -207,19 +208,22 @@ void Frame::ShowPlacement() const {
 void Frame::CancelDialog() {
     if (!m_material)
         return;
-    RestoreTextureImage(*m_material, m_saved.document);
+    using M = VYRIPlasticMaterial;
+    M& material = *m_material;
+    RestoreTextureImage(material, m_saved.document);
     if (m_saved.type)
-        m_material->SetMaterialType(*m_saved.type, Notify::Yes);
-    m_material->SetRepeatU(m_saved.repeatU, Notify::Yes);
-    m_material->SetRepeatV(m_saved.repeatV, Notify::Yes);
-    m_material->SetFlipU(m_saved.flipU, Notify::Yes);
-    m_material->SetFlipV(m_saved.flipV, Notify::Yes);
-    m_material->SetScaleU(m_saved.scaleU, Notify::Yes);
-    m_material->SetScaleV(m_saved.scaleV, Notify::Yes);
-    m_material->SetTranslationU(m_saved.translationU, Notify::Yes);
-    m_material->SetTranslationV(m_saved.translationV, Notify::Yes);
-    m_material->SetRotation(m_saved.rotation, Notify::Yes);
+        Restore(material, &M::GetMaterialType, &M::SetMaterialType, *m_saved.type, Notify::Yes);
+    Restore(material, &M::GetRepeatU, &M::SetRepeatU, m_saved.repeatU, Notify::Yes);
+    Restore(material, &M::GetRepeatV, &M::SetRepeatV, m_saved.repeatV, Notify::Yes);
+    Restore(material, &M::GetFlipU, &M::SetFlipU, m_saved.flipU, Notify::Yes);
+    Restore(material, &M::GetFlipV, &M::SetFlipV, m_saved.flipV, Notify::Yes);
+    Restore(material, &M::GetScaleU, &M::SetScaleU, m_saved.scaleU, Notify::Yes);
+    Restore(material, &M::GetScaleV, &M::SetScaleV, m_saved.scaleV, Notify::Yes);
+    Restore(material, &M::GetTranslationU, &M::SetTranslationU, m_saved.translationU, Notify::Yes);
+    Restore(material, &M::GetTranslationV, &M::SetTranslationV, m_saved.translationV, Notify::Yes);
+    Restore(material, &M::GetRotation, &M::SetRotation, m_saved.rotation, Notify::Yes);
     if (const auto texture = VYRQuery<VYRI3DTextureMaterial>(m_material); texture && m_saved.bump)
-        texture->SetBump(*m_saved.bump, Notify::Yes);
+        Restore(*texture, &VYRI3DTextureMaterial::GetBump, &VYRI3DTextureMaterial::SetBump, *m_saved.bump,
+                Notify::Yes);
     m_shownDocument = m_saved.document;
 }

@@ -53,7 +53,7 @@ private:
         std::optional<VYRMaterialType> type;
         bool repeatU = false, repeatV = false, flipU = false, flipV = false;
         double scaleU = 1, scaleV = 1, translationU = 0, translationV = 0, rotation = 0;
-        std::optional<float> bump;
+        std::optional<double> bump;
     };
 
     // Construction and filling.

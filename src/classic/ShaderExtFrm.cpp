@@ -242,8 +242,12 @@ void VYRRmaShaderExtFrm::CancelDialog() {
     kTrace.Print(4, "(VYRRmaShaderExtFrm::CancelDialog) Canceling dialog...\n");
     if (!VYRQuery<VYRIOpenGLShaderMaterial>(m_material))
         return;
+    ResetDialog();
+    m_saved->WriteBack(*m_material);
+}
+
+void VYRRmaShaderExtFrm::ResetDialog() {
     if (m_parameterEditor)
         m_parameterEditor->ResetShader();
     DropParameterEditor();
-    m_saved->WriteBack(*m_material);
 }

@@ -25,6 +25,9 @@ public:
     void UpdateDialog();
     /// Gives the material back its shader file and parameters, and drops the parameter editor.
     void CancelDialog();
+    /// Puts back the parameters that the editor changed and drops it, keeping the shader file: the
+    /// definition changes, and a change back must find the file that was picked.
+    void ResetDialog();
 
     void EditFileNameCB();
     void ScaleModifiedCB();

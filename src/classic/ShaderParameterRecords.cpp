@@ -1,5 +1,6 @@
 #include "classic/ShaderParameterRecords.h"
 
+#include "classic/SinglePrecision.h"
 #include "common/Module.h"
 #include "host/imaging/ImageServices.h"
 
@@ -14,7 +15,7 @@ template <class N> void Announce(const VYRBaseUnknown* material) {
 }
 
 ShaderParameterEdits::Rgb RgbOf(VYRColor color) {
-    return {static_cast<float>(color.r), static_cast<float>(color.g), static_cast<float>(color.b)};
+    return {ToSingle(color.r), ToSingle(color.g), ToSingle(color.b)};
 }
 VYRColor ColorOf(const ShaderParameterEdits::Rgb& rgb) { return {rgb[0], rgb[1], rgb[2]}; }
 

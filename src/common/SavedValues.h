@@ -9,6 +9,7 @@ class SavedLighting {
 public:
     explicit SavedLighting(const VYRIPlasticMaterial& material);
     void WriteBack(VYRIPlasticMaterial& material) const;
+    bool operator==(const SavedLighting&) const = default;
 
 private:
     std::array<VYRColor, 4> m_colors;

@@ -2,6 +2,7 @@
 #include "classic/RenderingLightingFrame.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSlider>
@@ -86,7 +87,7 @@ TEST_F(LightingFrameTest, LinkedColorsFollowThePickAndCancelGivesThemBack) {
     EXPECT_GT(m_redraws, 0);
 
     Click("colorEditor/Cancel");
-    EXPECT_EQ(material->GetAmbientColor(), (VYRColor{0.8f, 0.1f, 0.1f})) << "in single precision";
+    EXPECT_EQ(material->GetAmbientColor(), kRed) << "as it was, not rounded to single precision";
     EXPECT_EQ(material->GetSpecularColor(), kWhite);
     EXPECT_EQ(SwatchColor("diffuseColor"), Rgb(0.8f, 0.1f, 0.1f));
     EXPECT_FALSE(Find<QAbstractButton>("ambientColor")->isChecked());
@@ -128,7 +129,7 @@ TEST_F(LightingFrameTest, CancelGivesBackTheColorsOfTheOpeningAfterALinkWasSwitc
     ASSERT_EQ(material->GetDiffuseColor(), kBlue) << "the ambient colour was kept";
 
     Click("colorEditor/Cancel");
-    EXPECT_EQ(material->GetAmbientColor(), (VYRColor{0.8f, 0.1f, 0.1f}));
+    EXPECT_EQ(material->GetAmbientColor(), kRed);
     EXPECT_EQ(material->GetDiffuseColor(), kGreen);
     EXPECT_EQ(SwatchColor("diffuseColor"), QColor(Qt::green).rgb());
 }
@@ -215,6 +216,21 @@ TEST_F(LightingFrameTest, ReflectionButtonShowsTheImageThatTheReflectivityDialog
     EXPECT_TRUE(Find<QAbstractButton>("reflectionCustom")->icon().isNull());
 }
 
+TEST_F(LightingFrameTest, TheBusyCursorShowsWhileAColorEditorOpensAndGoesAfter) {
+    OpenOn("Red plastic");
+    // The diffuse editor redraws the manipulators as it opens.
+    std::optional<Qt::CursorShape> whileOpening;
+    VYREventSubscriber listener;
+    listener.AddCallback(m_editor.GetISO(), VYRISO::ElementUpdated, [&whileOpening] {
+        const QCursor* cursor = QApplication::overrideCursor();
+        whileOpening = cursor ? cursor->shape() : Qt::ArrowCursor;
+    });
+    Click("diffuseColor");
+    EXPECT_EQ(whileOpening, Qt::WaitCursor);
+    EXPECT_FALSE(QApplication::overrideCursor());
+    Click("colorEditor/Cancel");
+}
+
 TEST_F(LightingFrameTest, ValuesBeyondSinglePrecisionAreShownAndGivenBackWithoutOverflow) {
     M* material = SampleNamed("Red plastic").material;
     material->SetAmbientCoefficient(1e300, Notify::No);
@@ -224,5 +240,5 @@ TEST_F(LightingFrameTest, ValuesBeyondSinglePrecisionAreShownAndGivenBackWithout
     Click("ambientColor");
     Click("colorEditor/Cancel");
     EXPECT_EQ(NotFinite(StateOf(material)), "");
-    EXPECT_EQ(material->GetAmbientColor().r, std::numeric_limits<float>::max());
+    EXPECT_EQ(material->GetAmbientColor().r, 1e300);
 }

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -28,15 +29,15 @@ public:
     static QComboBox* TypeCombo() { return Find<QComboBox>(kTypeCombo); }
     static void ChooseDefinition(const QString& text) { Choose(kTypeCombo, text); }
 
-    /// Opens the sample, does `changes`, and expects Cancel to undo them all, to single precision.
+    /// Opens the sample, does `changes`, and expects Cancel to undo them all, to the last digit.
     void ExpectCancelUndoes(const Sample& sample, const std::function<void()>& changes) {
-        const MaterialState before = StateOf(sample.material, 6);
+        const MaterialState before = StateOf(sample.material);
         OpenDialog(sample);
         changes();
-        EXPECT_NE(StateOf(sample.material, 6), before);
+        EXPECT_NE(StateOf(sample.material), before);
         Click("Cancel");
         EXPECT_FALSE(IsShown(kDialog));
-        EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
     }
 
     /// Counts the notifications of one class on an object.
@@ -72,6 +73,46 @@ TEST_F(MaterialDialogTest, OpeningAndOkChangeNothingOnAnySample) {
     }
 }
 
+TEST_F(MaterialDialogTest, CancelOrEscapeWithoutAnEditWritesNothingAndKeepsEveryDigit) {
+    // Values that single precision cannot hold, on a procedural material that may not be changed.
+    const Sample locked = CreateSample("Locked marble", {.readOnly = true});
+    locked.material->SetMaterialType(VYRMaterialType::Marble, Notify::No);
+    locked.material->SetAmbientColor({0.95, 0.1, 0.3}, Notify::No);
+    VYRQuery<VYRI3DTextureMaterial>(locked.material)->SetCursorColor(1, {0.95, 0.95, 0.85}, Notify::No);
+    const Sample lockedCarPaint = CreateSample("Locked car paint", {.readOnly = true});
+    lockedCarPaint.material->SetMaterialType(VYRMaterialType::CarPaint, Notify::No);
+    VYRQuery<VYRIOpenGLShaderMaterial>(lockedCarPaint.material)->UpdateFloatValue(1, 0.33f, Notify::No);
+    std::vector<const Sample*> samples = {&locked, &lockedCarPaint};
+    for (const Sample& sample : m_samples)
+        if (sample.material)
+            samples.push_back(&sample);
+    for (const Sample* sample : samples)
+        for (const bool escape : {false, true}) {
+            SCOPED_TRACE(sample->name + (escape ? " Escape" : " Cancel"));
+            const MaterialState before = StateOf(sample->material);
+            // Every change of a value says so; the brackets of a shader's changes change nothing.
+            int writes = 0;
+            m_listener.AddCallback(
+                VYRQuery<VYRIModelEvents>(sample->material)->GetDispatcher(),
+                VYRNotificationDispatcher::GetConnexion(), [&writes](const VYRNotification& n) {
+                    writes += n.IsAKindOf(VYRModifyAttribut::ClassName()) &&
+                              !n.IsAKindOf(VYRRbaBeginShaderModifyNotification::ClassName()) &&
+                              !n.IsAKindOf(VYRRbaEndShaderModifyNotification::ClassName());
+                });
+            OpenDialog(*sample);
+            if (escape) {
+                QTest::keyClick(Find(kDialog), Qt::Key_Escape);
+                Settle();
+            } else {
+                Click("Cancel");
+            }
+            EXPECT_FALSE(IsShown(kDialog));
+            EXPECT_EQ(Differences(before, StateOf(sample->material)), "");
+            EXPECT_EQ(writes, 0);
+            m_listener.RemoveAllCallbacks();
+        }
+}
+
 TEST_F(MaterialDialogTest, CancelGivesBackTheMaterialAfterItsDefinitionChangedBackAndForth) {
     SetEnv("VYRRndExtendedMaterials", "");
     ExpectCancelUndoes(SampleNamed("Bricks"), [] {
@@ -103,6 +144,51 @@ TEST_F(MaterialDialogTest, CancelGivesBackTheMaterialAfterItsDefinitionChangedBa
         for (const char* definition : {"Basic", "Complex"})
             ChooseDefinition(definition);
     });
+}
+
+TEST_F(MaterialDialogTest, AShaderFilePickedStaysThroughAChangeOfDefinitionAndBack) {
+    const std::string shaderFile =
+        WriteFile("gloss.cgfx", "float Gloss = 2;\ntechnique Main { pass Shade {} }\n");
+    // OK leaves a material of shader file, which keeps its definition; each ending takes its own.
+    for (const auto& [ending, name] : {std::pair{"OK", "Marble"}, {"Cancel", "Vein"}}) {
+        SCOPED_TRACE(ending);
+        const Sample& sample = SampleNamed(name);
+        const MaterialState before = StateOf(sample.material);
+        const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(OpenDialog(sample));
+        ChooseDefinition("Custom");
+        Click("fileSelector/Browse");
+        PickFile(shaderFile);
+        ASSERT_EQ(file->GetShaderFileName(), shaderFile);
+        ChooseDefinition("Procedural");
+        ChooseDefinition("Custom");
+        EXPECT_EQ(file->GetShaderFileName(), shaderFile);
+        EXPECT_EQ(Find<QLineEdit>("fileSelector")->text(), "gloss.cgfx");
+        Click(ending);
+        if (ending == std::string("OK")) {
+            EXPECT_EQ(file->GetShaderFileName(), shaderFile);
+            EXPECT_EQ(sample.material->GetMaterialType(), VYRMaterialType::RealTimeShader);
+        } else {
+            EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+        }
+    }
+}
+
+TEST_F(MaterialDialogTest, MappingWidgetsTakeTheirTextsFromTheCatalogOfTheirFrame) {
+    for (const auto& [name, catalog] : {std::pair{"Bricks", "VYRRmaRenderingTextureFrame"},
+                                        {"Marble", "VYRRmaRenderingProceduralMaterialFrame"},
+                                        {"Glazed tiles", "VYRRmaShaderExtFrm"}}) {
+        SCOPED_TRACE(name);
+        OpenDialog(SampleNamed(name));
+        const auto text = [catalog](const char* key) {
+            return QString::fromStdString(VYRMsgCatalog::BuildMessage(catalog, key));
+        };
+        EXPECT_FALSE(text("mappingTypeLabel.Title").isEmpty());
+        EXPECT_EQ(Find<QLabel>("mappingTypeLabel")->text(), text("mappingTypeLabel.Title"));
+        EXPECT_FALSE(text("manualRadioButton.ShortHelp").isEmpty());
+        EXPECT_TRUE(Find("manualRadioButton")->toolTip().contains(text("manualRadioButton.ShortHelp")))
+            << Find("manualRadioButton")->toolTip().toStdString();
+        Click("Cancel");
+    }
 }
 
 TEST_F(MaterialDialogTest, EachDefinitionShowsItsOwnEditor) {

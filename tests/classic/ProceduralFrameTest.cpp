@@ -14,6 +14,13 @@
 
 namespace {
 
+template <class T>
+concept Complete = requires {
+    sizeof(T);
+};
+// A sibling module that builds the frame sees none of the editor's own parts.
+static_assert(!Complete<MappingBox> && !Complete<ProceduralRecord> && !Complete<TextureTypeSpec>);
+
 using enum VYRMaterialType;
 
 /// The lines of the type combo.
@@ -269,10 +276,9 @@ TEST_F(ProceduralFrameTest, MarbleAndVeinSpreadTheirCursorsFromEndToEnd) {
             EXPECT_TRUE(Near(RampColorAt(c.spread[i] + after), QColor::fromRgbF(color.r, color.g, color.b)))
                 << i;
         }
-        // Cancel gives the positions back as they were before, to single precision.
+        // Cancel gives the positions back as they were before.
         Cancel();
-        for (int i = 0; i < 5; ++i)
-            EXPECT_EQ(Positions()[i], double(float(c.positions[i]))) << i;
+        EXPECT_EQ(Positions(), c.positions);
     }
 }
 
@@ -321,7 +327,7 @@ TEST_F(ProceduralFrameTest, ChangingTheTypeKeepsTheAspectAndShowsTheMaterialsCur
     EXPECT_EQ(material->GetScaleV(), 100);
 }
 
-TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningToSinglePrecision) {
+TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningUnrounded) {
     const Sample& sample = SampleNamed("Vein");
     auto* texture = VYRQuery<VYRI3DTextureMaterial>(sample.material).Get();
     texture->SetGain(0.123456789, Notify::No);
@@ -330,7 +336,7 @@ TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningToSin
     texture->SetRotation({0.1, 0.2, 0.3}, Notify::No);
     for (int i = 0; i < 5; ++i)
         texture->SetCursorCoefficient(i, std::array{0.1, 0.3, 0.6, 0.8, 0.9}[i], Notify::No);
-    MaterialState before = StateOf(sample.material, 6);
+    MaterialState before = StateOf(sample.material);
     Open(sample);
 
     for (const auto& [slider, value] : {std::pair{"amplitudeSld", "3"},
@@ -353,13 +359,73 @@ TEST_F(ProceduralFrameTest, CancelGivesBackEveryProceduralValueOfTheOpeningToSin
     m_notifications = 0;
     Cancel();
 
-    MaterialState after = StateOf(sample.material, 6);
+    MaterialState after = StateOf(sample.material);
     // The type and the scales that the type change wrote are the editor dialog's to give back.
     for (const char* name : {"plastic.MaterialType", "plastic.ScaleU", "plastic.ScaleV"})
         before.erase(name), after.erase(name);
     EXPECT_EQ(Differences(before, after), "");
-    EXPECT_EQ(texture->GetGain(), double(0.123456789f));
+    EXPECT_EQ(texture->GetGain(), 0.123456789);
     EXPECT_EQ(m_notifications, 1);
+}
+
+TEST_F(ProceduralFrameTest, AnEditOfOneAxisWritesThatAxisAndKeepsTheOthersBeyondTheirSpinnersRange) {
+    using T = VYRI3DTextureMaterial;
+    const auto vector = [](VYRMathVector (T::*get)() const) {
+        return [get](const T& t) {
+            const VYRMathVector v = (t.*get)();
+            return std::vector{v.x, v.y, v.z};
+        };
+    };
+    const auto extent = [](VYRExtent (T::*get)() const) {
+        return [get](const T& t) {
+            const VYRExtent e = (t.*get)();
+            return std::vector{e.width, e.height};
+        };
+    };
+    const struct {
+        const char* spinner;
+        const char* typed;
+        std::function<std::vector<double>(const T&)> read;
+        std::vector<double> expected;
+    } cases[] = {
+        {"yTrans", "5", vector(&T::GetTranslation), {150, 5, -250}},
+        {"zRotation", "90", vector(&T::GetRotation), {7, 0, double(std::numbers::pi_v<float> / 2)}},
+        {"xScaling", "2", vector(&T::GetScaling), {200, 100, 50000}},
+        {"tileHSld", "3", extent(&T::GetTile), {150, 3}},
+        {"mortarWSld", "2", extent(&T::GetMortar), {2, -4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.spinner);
+        const Sample& sample = SampleNamed("Chessboard");
+        T* texture = VYRQuery<T>(sample.material).Get();
+        texture->SetTranslation({150, 0, -250}, Notify::No);
+        texture->SetRotation({7, 0, 0}, Notify::No);
+        texture->SetScaling({100, 100, 50000}, Notify::No);
+        texture->SetTile({150, 25}, Notify::No);
+        texture->SetMortar({1, -4}, Notify::No);
+        Open(sample);
+        Type(c.spinner, c.typed);
+        EXPECT_EQ(c.read(*texture), c.expected);
+        CloseDialog();
+    }
+}
+
+TEST_F(ProceduralFrameTest, AFrameBuiltForATypeThatIsNotProceduralReadsAndWritesNothing) {
+    // A sibling module may build the frame for any type: the widgets stand, and are left empty.
+    for (const int type : {1, 7}) {
+        SCOPED_TRACE(type);
+        const Sample& sample = SampleNamed("Vein");
+        const MaterialState before = StateOf(sample.material);
+        CloseDialog();
+        m_dialog = new VYRDlgDialog(m_frame->GetMainWindow(), "ProceduralDialog");
+        m_procedural = new VYRRmaRenderingProceduralMaterialFrame(m_dialog, sample.material, type, 0xC0000);
+        m_dialog->SetVisibility(kDlgShow);
+        Settle();
+        EXPECT_EQ(Find<QComboBox>("textTypeCmbLabel")->count(), 0);
+        m_procedural->CancelDialog();
+        Settle();
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
+    }
 }
 
 TEST_F(ProceduralFrameTest, NoNumberThatIsNotFiniteIsShownOrWritten) {

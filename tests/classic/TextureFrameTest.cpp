@@ -210,5 +210,5 @@ TEST_F(TextureFrameTest, ABumpBeyondSinglePrecisionIsGivenBackWithoutOverflow) {
     M* material = SampleNamed("Bricks").material;
     VYRQuery<VYRI3DTextureMaterial>(material)->SetBump(-1e300, Notify::No);
     OpenOn(material)->CancelDialog();
-    EXPECT_EQ(VYRQuery<VYRI3DTextureMaterial>(material)->GetBump(), -std::numeric_limits<float>::max());
+    EXPECT_EQ(VYRQuery<VYRI3DTextureMaterial>(material)->GetBump(), -1e300);
 }
