@@ -113,11 +113,16 @@ std::optional<VYRShaderDeclaration> DeclarationOf(Tokens statement, const VYRUni
     const bool isVariable = statement.size() > 2 && QStringLiteral(":<=;").contains(statement[2]);
     if (!isVariable)
         return std::nullopt;
-    if (declaration.type == VYRShaderParameterType::Unknown) {
+    using enum VYRShaderParameterType;
+    if (declaration.type == Unknown) {
         kTrace.Warning("Parameter %s skipped: its type %s cannot be shown", declaration.name,
                        statement[0].toStdString());
         return std::nullopt;
     }
+    // The effect keeps these, but an editor has no row for them.
+    if (declaration.type == Float2 || declaration.type == Float3 || declaration.type == Matrix)
+        kTrace.Info("Parameter %s not shown: its type %s cannot be shown", declaration.name,
+                    statement[0].toStdString());
 
     const qsizetype annotationsEnd = std::max<qsizetype>(statement.indexOf(u">"), 0);
     const auto annotation = [&](QStringView key) {

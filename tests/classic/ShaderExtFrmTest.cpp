@@ -327,6 +327,7 @@ cbuffer Material : register(b0) {
     half3 RimColor = {0.2, 0.4, 0.6};
     half4 Tint = half4(- 1, -0.5, 0, 1);
     int2 Cells = {4, 4};
+    float2 Tiling = {2, 2};
     SamplerState Linear;
 };
 Texture2D DiffuseMap < string ResourceName = "absent.png"; >;
@@ -351,7 +352,8 @@ technique Main { pass Shade {} })");
     EXPECT_EQ(file->GetColorValue(1), (VYRColor{1, 0.9f, 0.8f}));
     EXPECT_EQ(file->GetColorValue(3), (VYRColor{-1, -0.5, 0}));
     EXPECT_EQ(file->GetRealTimeStringValue(1), "absent.png");
-    for (const char* skipped : {"Cells skipped: its type int2", "Linear skipped: its type SamplerState"})
+    for (const char* skipped : {"Cells skipped: its type int2", "Linear skipped: its type SamplerState",
+                                "Tiling not shown: its type float2"})
         EXPECT_NE(traces.find(skipped), std::string::npos) << traces;
     Cancel();
 }
