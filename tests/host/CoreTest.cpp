@@ -130,8 +130,9 @@ TEST_F(CoreTest, AMissingOrDamagedDataFileIsSaidOnceAndWhatCanBeReadOfItServes) 
         {Message, std::nullopt, "Title", "", " cannot be read: it does not exist. Its texts are left empty."},
         {Message, DataFile::kFolder, "Title", "",
          " cannot be read: it is a folder. Its texts are left empty."},
-        {Message, "# Texts\nTitle = Hello\n\xff\xfe = x\nno sign here\n = orphan\n  Help = Help me\n", "Help",
-         "Help me",
+        {Message,
+         "\xEF\xBB\xBF# Texts\nTitle = Hello\n\xff\xfe = x\nno sign here\n = orphan\n  Help = Help me\n",
+         "Help", "Help me",
          " is damaged: line 3 and 2 more are not of the form \"key = value\" in UTF-8. The other lines are "
          "read."},
         // A picture's header, with the zero bytes that text never holds.
