@@ -109,6 +109,9 @@ void ReadValue(const Tokens& tokens, VYRShaderDeclaration& declaration) {
 std::optional<VYRShaderDeclaration> DeclarationOf(Tokens statement, const VYRUnicodeString& folder) {
     if (statement.value(0) == u"uniform")
         statement.removeFirst();
+    // What a templated type holds, as in `Texture2D<float4>`, changes nothing that an editor shows.
+    if (const qsizetype close = statement.indexOf(u">"); statement.value(1) == u"<" && close > 1)
+        statement.remove(1, close);
     VYRShaderDeclaration declaration{statement.value(1).toStdString(), TypeOf(statement)};
     const bool isVariable = statement.size() > 2 && QStringLiteral(":<=;").contains(statement[2]);
     if (!isVariable)

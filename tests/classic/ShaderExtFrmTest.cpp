@@ -331,6 +331,7 @@ cbuffer Material : register(b0) {
     SamplerState Linear;
 };
 Texture2D DiffuseMap < string ResourceName = "absent.png"; >;
+Texture2D<float4> NormalMap;
 TextureCube Sky;
 technique Main { pass Shade {} })");
     const auto file = ShaderFileOf(Open(SampleNamed("Glazed")));
@@ -345,7 +346,7 @@ technique Main { pass Shade {} })");
     using Names = std::vector<std::string>;
     EXPECT_EQ(titles("shaderFloatLbl"), (Names{"Offset", "Gloss", "Glossy"}));
     EXPECT_EQ(titles("shaderColorLbl"), (Names{"LampColor", "RimColor", "Tint"}));
-    EXPECT_EQ(titles("shaderStringLbl"), (Names{"DiffuseMap", "Sky"}));
+    EXPECT_EQ(titles("shaderStringLbl"), (Names{"DiffuseMap", "NormalMap", "Sky"}));
     EXPECT_EQ(TextOf("shaderFloatSpinner0"), "-0.50");
     EXPECT_EQ(file->GetFloatValue(2), 0.25f);
     EXPECT_EQ(file->GetFloatValue(3), 1.0f);
