@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -71,7 +72,9 @@ std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRStri
 }
 
 void VYRWarnOnce(const std::string& text) {
+    static std::mutex guard;
     static std::set<std::string> said;
+    const std::scoped_lock lock(guard);
     if (said.insert(text).second)
         std::cerr << program_invocation_short_name << ": warning: " << text << std::endl;
 }
