@@ -130,7 +130,11 @@ std::optional<VYRShaderDeclaration> DeclarationOf(Tokens statement, const VYRUni
     const qsizetype annotationsEnd = std::max<qsizetype>(statement.indexOf(u">"), 0);
     const auto annotation = [&](QStringView key) {
         const qsizetype at = statement.indexOf(key, 2);
-        return at >= 0 && at < annotationsEnd ? statement.value(at + 2) : QString();
+        if (at < 0 || at >= annotationsEnd)
+            return QString();
+        // A sign may stand apart from its number.
+        const QString value = statement.value(at + 2);
+        return value == u"-" || value == u"+" ? value + statement.value(at + 3) : value;
     };
     const auto minimum = NumberOf(annotation(u"UIMin")), maximum = NumberOf(annotation(u"UIMax"));
     if (minimum && maximum && *minimum < *maximum)

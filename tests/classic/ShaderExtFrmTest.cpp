@@ -322,7 +322,7 @@ float4 LampColor < string UIWidget = "Color"; > = {0.5, 0.5, 0.5, 1};
 #endif
 float Offset < float UIMin = -1; float UIMax = 1; > = - 0.5;
 cbuffer Material : register(b0) {
-    half Gloss < half UIMin = 0; half UIMax = 1; > = 0.25;
+    half Gloss < half UIMin = - 1; half UIMax = 1; > = 0.25;
     bool Glossy = true;
     half3 RimColor = {0.2, 0.4, 0.6};
     half4 Tint = half4(- 1, -0.5, 0, 1);
@@ -349,6 +349,9 @@ technique Main { pass Shade {} })");
     EXPECT_EQ(titles("shaderStringLbl"), (Names{"DiffuseMap", "NormalMap", "Sky"}));
     EXPECT_EQ(TextOf("shaderFloatSpinner0"), "-0.50");
     EXPECT_EQ(file->GetFloatValue(2), 0.25f);
+    VYRFloatRange range;
+    EXPECT_EQ(VYRQuery<VYRIRmaAnnotAndWidgetUI>(file)->GetFloatRange("Gloss", range), 1);
+    EXPECT_EQ(range.minimum, -1);
     EXPECT_EQ(file->GetFloatValue(3), 1.0f);
     EXPECT_EQ(file->GetColorValue(1), (VYRColor{1, 0.9f, 0.8f}));
     EXPECT_EQ(file->GetColorValue(3), (VYRColor{-1, -0.5, 0}));
