@@ -25,6 +25,7 @@ class VYRRscCatalog {
 public:
     /// Empty when catalog or key is missing.
     static VYRString BuildResource(std::string_view catalog, std::string_view key);
+    /// As for messages.
     static bool Exists(std::string_view catalog);
 };
 

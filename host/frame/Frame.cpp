@@ -65,7 +65,7 @@ VYRApplicationFrame::VYRApplicationFrame() {
     m_mainWindow = new MainWindowWidget;
     VYRReceiveDroppedFiles(m_mainWindow->Native());
     g_frame = this;
-    VYRCheckSearchPathFromEnv("VYRGraphicPath", "Previews and thumbnails show their materials on spheres");
+    VYRCheckSearchPathFromEnv("VYRGraphicPath", "Views and thumbnails show their materials on spheres");
 }
 
 VYRApplicationFrame::~VYRApplicationFrame() {

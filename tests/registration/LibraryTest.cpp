@@ -155,7 +155,7 @@ TEST_F(LibraryTest, WorkbenchSaysOnceWhyTheGraphicPathGivesNoGeometryAndShowsSph
     } cases[] = {
         {"/no/such/folder;/nor/this",
          {"warning: VYRGraphicPath names only folders that do not exist (/no/such/folder, /nor/this). "
-          "Previews "
+          "Views "
           "and thumbnails show their materials on spheres.\n"},
          true},
         {damaged,
