@@ -58,6 +58,17 @@ QPixmap IconOf(const VYRBaseUnknown* feature) {
     return QIcon(QString::fromStdString(path)).pixmap(kStatusIconSide);
 }
 
+/// The material on a sphere, as the previews show it when the graphic path gives them no geometry.
+VYR3DRep_var SphereOf(VYRIMaterialReference* reference) {
+    const auto preview = VYRQuery<VYRIPreviewSupport>(VYRCreateLateTypeObject("VYRRmaRenderingPreview"));
+    const auto visu = VYRQuery<VYRI3DGeoVisu>(preview);
+    if (!visu)
+        return nullptr;
+    preview->SetMaterial(reference);
+    preview->SetDisplayMode(VYRDisplayMode::Sphere);
+    return visu->GiveRep();
+}
+
 } // namespace
 
 Workbench::Workbench()
@@ -154,7 +165,13 @@ void Workbench::ShowSelected() {
     VYRViewer* viewer = m_window->GetViewer();
     VYR3DViewpoint* viewpoint = viewer->GetMain3DViewpoint();
     const bool hadGeometry = viewpoint->RemoveRep(m_pictures);
-    if (VYR3DRep_var rep; m_pictures && Succeeded(m_pictures->GetRep(sample.reference, rep)))
+    VYR3DRep_var rep;
+    if (m_pictures && sample.reference) {
+        m_pictures->GetRep(sample.reference, rep);
+        if (const auto bag = VYRQuery<VYR3DBagRep>(rep); !rep || (bag && bag->GetChildrenCount() == 0))
+            rep = SphereOf(sample.reference);
+    }
+    if (rep)
         viewpoint->AddRep(rep, m_pictures);
     if (!hadGeometry)
         viewer->Reframe();

@@ -6,7 +6,12 @@
 #include <QLibrary>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <iostream>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -17,6 +22,11 @@ constexpr qint64 kLargestTextFile = 16 << 20;
 int g_renderLockDepth = 0;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QStringList FoldersOf(std::string_view searchPath) {
+    static const QRegularExpression separator("[:;]");
+    return Text(searchPath).split(separator, Qt::SkipEmptyParts);
+}
 
 } // namespace
 
@@ -30,8 +40,7 @@ VYRUnicodeString VYRGetDataPath(std::string_view relativePath) {
 }
 
 std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath) {
-    static const QRegularExpression separator("[:;]");
-    for (const QString& folder : Text(searchPath).split(separator, Qt::SkipEmptyParts))
+    for (const QString& folder : FoldersOf(searchPath))
         if (const QFileInfo file(folder + '/' + Text(fileName)); file.isFile())
             return file.absoluteFilePath().toStdString();
     return std::nullopt;
@@ -47,11 +56,36 @@ std::optional<VYRUnicodeString> VYRGetRealPath(const VYRUnicodeString& path) {
     return real.isEmpty() ? std::nullopt : std::optional(real.toStdString());
 }
 
-std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path) {
+std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRString* whyNot) {
     QFile file(Text(path));
-    if (!QFileInfo(file).isFile() || file.size() > kLargestTextFile || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll().toStdString();
+    const QFileInfo info(file);
+    const char* problem = !info.exists()                   ? "it does not exist"
+                          : info.isDir()                   ? "it is a folder"
+                          : !info.isFile()                 ? "it is not a regular file"
+                          : file.size() > kLargestTextFile ? "it is larger than 16 MB"
+                                                           : nullptr;
+    if (!problem && file.open(QIODevice::ReadOnly))
+        return file.readAll().toStdString();
+    if (whyNot)
+        *whyNot = problem ? VYRString(problem) : "it cannot be opened: " + file.errorString().toStdString();
+    return std::nullopt;
+}
+
+void VYRWarnOnce(const std::string& text) {
+    static std::mutex guard;
+    static std::set<std::string> said;
+    const std::scoped_lock lock(guard);
+    if (said.insert(text).second)
+        std::cerr << program_invocation_short_name << ": warning: " << text << std::endl;
+}
+
+void VYRCheckSearchPathFromEnv(const char* variable, std::string_view consequence) {
+    const QStringList folders = FoldersOf(VYRGetEnv(variable).value_or(""));
+    const auto exists = [](const QString& folder) { return QFileInfo(folder).isDir(); };
+    if (folders.isEmpty() || std::ranges::any_of(folders, exists))
+        return;
+    VYRWarnOnce(std::string(variable) + " names only folders that do not exist (" +
+                folders.join(", ").toStdString() + "). " + std::string(consequence) + ".");
 }
 
 std::optional<VYRUnicodeString> VYRLoadLibrary(const VYRUnicodeString& path) {

@@ -20,8 +20,17 @@ VYRUnicodeString VYRGetPathNameFromEnv(const char* variable, std::string_view fi
 /// The absolute path of an existing file, with links followed and a leading "~" expanded.
 std::optional<VYRUnicodeString> VYRGetRealPath(const VYRUnicodeString& path);
 
-/// The content of a regular text file; nothing when it cannot be read or is absurdly large.
-std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path);
+/// The content of a regular text file; nothing when it cannot be read or is absurdly large, and then
+/// `whyNot`, when given, says why in a user's words ("it does not exist").
+std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRString* whyNot = nullptr);
+
+/// Says on the standard error that a file or setting of the host cannot be used as it is, and how the
+/// host goes on. The user hears of it with no trace switched on, once per process for each text.
+void VYRWarnOnce(const std::string& text);
+
+/// Warns once when the variable names a search path whose folders all do not exist, since nothing will
+/// be found along it.
+void VYRCheckSearchPathFromEnv(const char* variable, std::string_view consequence);
 
 /// Loads a library for good, so that it registers its classes. Gives the reason when that fails.
 std::optional<VYRUnicodeString> VYRLoadLibrary(const VYRUnicodeString& path);

@@ -1,5 +1,6 @@
 #include "host/frame/Frame.h"
 
+#include "host/core/System.h"
 #include "host/frame/Drops.h"
 #include "host/frame/Editor.h"
 #include "host/widgets/ContextualMenu.h"
@@ -65,6 +66,7 @@ VYRApplicationFrame::VYRApplicationFrame() {
     m_mainWindow = new MainWindowWidget;
     VYRReceiveDroppedFiles(m_mainWindow->Native());
     g_frame = this;
+    VYRCheckSearchPathFromEnv("VYRGraphicPath", "Views and thumbnails show their materials on spheres");
 }
 
 VYRApplicationFrame::~VYRApplicationFrame() {

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <variant>
 
 namespace {
 
@@ -103,11 +104,14 @@ std::optional<std::vector<float>> NumbersOf(std::istream& line) {
     return numbers;
 }
 
-std::optional<Geometry> Parse(const std::string& text) {
+/// The geometry of a file, or what is wrong with it.
+std::variant<Geometry, std::string> Parse(const std::string& text) {
     Geometry geometry;
     VYRMathPoint origin;
     std::istringstream lines(text);
+    int number = 0;
     for (std::string content; std::getline(lines, content);) {
+        ++number;
         std::istringstream line(content.substr(0, content.find('#')));
         std::string word;
         if (!(line >> word))
@@ -125,28 +129,36 @@ std::optional<Geometry> Parse(const std::string& text) {
         else if (word == "cube" && n.size() == 1)
             builder.Cube(n[0] / 2);
         else
-            return std::nullopt;
+            return "line " + std::to_string(number) + " is no statement of a geometry file";
         if (!builder.face.strips.empty())
             geometry.faces.push_back(std::make_shared<VYR3DFaceGP>(std::move(builder.face)));
         if (geometry.faces.size() > kMostFaces)
-            return std::nullopt;
+            return "it has more than " + std::to_string(kMostFaces) + " shapes";
     }
-    return !geometry.faces.empty() && geometry.bounds.radius > 0 ? std::optional(geometry) : std::nullopt;
+    if (geometry.faces.empty())
+        return "it has no shape";
+    if (geometry.bounds.radius <= 0)
+        return "it has no bounds";
+    return geometry;
 }
 
 } // namespace
 
 VYR3DRep_var VYRReadZpq(const VYRUnicodeString& path) {
     // By content, so that every preview of a file shares its faces and they are uploaded once.
-    static QCache<QByteArray, std::optional<Geometry>> known(16);
-    const std::string text = VYRReadTextFile(path).value_or("");
-    const QByteArray key = QByteArray::fromStdString(text);
-    if (!known.contains(key))
-        known.insert(key, new std::optional(Parse(text)));
-    const std::optional<Geometry>& geometry = *known.object(key);
+    static QCache<QByteArray, std::variant<Geometry, std::string>> known(16);
+    VYRString whyNot;
+    const auto text = VYRReadTextFile(path, &whyNot);
+    const QByteArray key = QByteArray::fromStdString(text.value_or(""));
+    if (text && !known.contains(key))
+        known.insert(key, new std::variant<Geometry, std::string>(Parse(*text)));
+    const auto* geometry = text ? std::get_if<Geometry>(known.object(key)) : nullptr;
     if (!geometry) {
-        kTrace.Warning("No geometry from %s: %s", path,
-                       text.empty() ? "it cannot be read" : "it is malformed");
+        // Files of the graphic path are the host's own: the user hears of one that cannot serve.
+        const std::string problem = text ? std::get<std::string>(*known.object(key)) : whyNot;
+        kTrace.Warning("No geometry from %s: %s", path, problem);
+        if (!path.empty())
+            VYRWarnOnce(path + " gives no geometry: " + problem + ".");
         return nullptr;
     }
     const auto rep = VYRMake<VYRSurfacicRep>();

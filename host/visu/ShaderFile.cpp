@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -60,10 +61,13 @@ VYRUnicodeString TextOf(const QString& token) {
 
 VYRShaderParameterType TypeOf(const Tokens& statement) {
     using enum VYRShaderParameterType;
+    // Half precision and booleans are edited as floats, and a texture of any shape as its file.
     static const std::map<QString, VYRShaderParameterType> types = {
-        {"float", Float},   {"half", Float},     {"int", Float},       {"float2", Float2},
-        {"float3", Float3}, {"float4", Color},   {"float3x3", Matrix}, {"float4x4", Matrix},
-        {"string", String}, {"texture", String}, {"texture2D", String}};
+        {"float", Float},        {"half", Float},        {"int", Float},        {"bool", Float},
+        {"float2", Float2},      {"half2", Float2},      {"float3", Float3},    {"half3", Float3},
+        {"float4", Color},       {"half4", Color},       {"float3x3", Matrix},  {"float4x4", Matrix},
+        {"string", String},      {"texture", String},    {"texture2D", String}, {"Texture2D", String},
+        {"textureCUBE", String}, {"TextureCube", String}};
     const auto found = types.find(statement.value(0));
     if (found == types.end())
         return Unknown;
@@ -76,19 +80,61 @@ VYRUnicodeString FindTexture(const VYRUnicodeString& name, const VYRUnicodeStrin
     return VYRFindPath(name, folder + ';' + VYRGetEnv("VYRGraphicPath").value_or("")).value_or(name);
 }
 
-/// `type name [: semantic] [< annotations >] [= value];`
+/// The numbers and the last text of a default value, which may be a list or a constructor.
+void ReadValue(const Tokens& tokens, VYRShaderDeclaration& declaration) {
+    std::size_t count = 0;
+    bool isNegative = false;
+    QString previous = "=";
+    for (const QString& token : tokens) {
+        // A sign that follows an operator or a separator belongs to the number after it.
+        const bool isSign = token == u"-" || token == u"+";
+        const bool isUnary =
+            isSign && (QStringLiteral("=,({").contains(previous) || previous == u"-" || previous == u"+");
+        if (isUnary)
+            isNegative ^= token == u"-";
+        else if (token.startsWith('"'))
+            declaration.text = TextOf(token);
+        else if (const auto number = token == u"true"    ? std::optional(1.0f)
+                                     : token == u"false" ? std::optional(0.0f)
+                                                         : NumberOf(token);
+                 number && count < declaration.numbers.size())
+            declaration.numbers[count++] = isNegative ? -*number : *number;
+        if (!isUnary)
+            isNegative = false;
+        previous = token;
+    }
+}
+
+/// `type name [: semantic] [< annotations >] [= value];`, or nothing for any other statement.
 std::optional<VYRShaderDeclaration> DeclarationOf(Tokens statement, const VYRUnicodeString& folder) {
     if (statement.value(0) == u"uniform")
         statement.removeFirst();
+    // What a templated type holds, as in `Texture2D<float4>`, changes nothing that an editor shows.
+    if (const qsizetype close = statement.indexOf(u">"); statement.value(1) == u"<" && close > 1)
+        statement.remove(1, close);
     VYRShaderDeclaration declaration{statement.value(1).toStdString(), TypeOf(statement)};
     const bool isVariable = statement.size() > 2 && QStringLiteral(":<=;").contains(statement[2]);
-    if (declaration.type == VYRShaderParameterType::Unknown || !isVariable)
+    if (!isVariable)
         return std::nullopt;
+    using enum VYRShaderParameterType;
+    if (declaration.type == Unknown) {
+        kTrace.Warning("Parameter %s skipped: its type %s cannot be shown", declaration.name,
+                       statement[0].toStdString());
+        return std::nullopt;
+    }
+    // The effect keeps these, but an editor has no row for them.
+    if (declaration.type == Float2 || declaration.type == Float3 || declaration.type == Matrix)
+        kTrace.Info("Parameter %s not shown: its type %s cannot be shown", declaration.name,
+                    statement[0].toStdString());
 
     const qsizetype annotationsEnd = std::max<qsizetype>(statement.indexOf(u">"), 0);
     const auto annotation = [&](QStringView key) {
         const qsizetype at = statement.indexOf(key, 2);
-        return at >= 0 && at < annotationsEnd ? statement.value(at + 2) : QString();
+        if (at < 0 || at >= annotationsEnd)
+            return QString();
+        // A sign may stand apart from its number.
+        const QString value = statement.value(at + 2);
+        return value == u"-" || value == u"+" ? value + statement.value(at + 3) : value;
     };
     const auto minimum = NumberOf(annotation(u"UIMin")), maximum = NumberOf(annotation(u"UIMax"));
     if (minimum && maximum && *minimum < *maximum)
@@ -96,15 +142,32 @@ std::optional<VYRShaderDeclaration> DeclarationOf(Tokens statement, const VYRUni
     if (const VYRUnicodeString resource = TextOf(annotation(u"ResourceName")); !resource.empty())
         declaration.text = FindTexture(resource, folder);
 
-    const qsizetype equals = statement.indexOf(u"=", annotationsEnd);
-    std::size_t count = 0;
-    for (const QString& token : equals < 0 ? Tokens() : statement.mid(equals + 1)) {
-        if (token.startsWith('"'))
-            declaration.text = TextOf(token);
-        else if (const auto number = NumberOf(token); number && count < declaration.numbers.size())
-            declaration.numbers[count++] = *number;
-    }
+    if (const qsizetype equals = statement.indexOf(u"=", annotationsEnd); equals >= 0)
+        ReadValue(statement.mid(equals + 1), declaration);
     return declaration;
+}
+
+/// Adds the declarations of the statements, and of the blocks of constants among them, to `declarations`.
+/// False when a block is malformed.
+bool Collect(const std::vector<Tokens>& statements, const VYRUnicodeString& folder,
+             VYRShaderDeclarations& declarations) {
+    for (const Tokens& statement : statements) {
+        if (statement.value(0) == u"cbuffer") {
+            const qsizetype open = statement.indexOf(u"{");
+            const auto body = open > 0 ? SplitStatements(statement.mid(open + 1, statement.size() - open - 2))
+                                       : std::nullopt;
+            if (!body || !Collect(*body, folder, declarations))
+                return false;
+            continue;
+        }
+        // Preprocessor lines are not followed, so both branches of a condition are read: the first
+        // declaration of a name is the one that counts.
+        auto declaration = DeclarationOf(statement, folder);
+        if (declaration && std::ranges::find(declarations, declaration->name, &VYRShaderDeclaration::name) ==
+                               declarations.end())
+            declarations.push_back(std::move(*declaration));
+    }
+    return true;
 }
 
 std::optional<VYRShaderDeclarations> Parse(const std::string& source, const VYRUnicodeString& folder) {
@@ -112,10 +175,7 @@ std::optional<VYRShaderDeclarations> Parse(const std::string& source, const VYRU
     if (!statements || statements->empty() || source.find('\0') != source.npos)
         return std::nullopt;
     VYRShaderDeclarations declarations;
-    for (const Tokens& statement : *statements)
-        if (auto declaration = DeclarationOf(statement, folder))
-            declarations.push_back(std::move(*declaration));
-    return declarations;
+    return Collect(*statements, folder, declarations) ? std::optional(std::move(declarations)) : std::nullopt;
 }
 
 } // namespace

@@ -312,3 +312,52 @@ TEST_F(ShaderExtFrmTest, AParameterEditorReleasesOnlyTheMaterialThatItHolds) {
     }
     EXPECT_TRUE(alive.Get());
 }
+
+TEST_F(ShaderExtFrmTest, EffectsInTheirCommonFormsGiveEachParameterOnceWithItsValue) {
+    const std::string path = WriteFile("lamp.fx", R"(
+#ifdef HIGH_QUALITY
+float4 LampColor < string UIWidget = "Color"; > = {1, 0.9, 0.8, 1};
+#else
+float4 LampColor < string UIWidget = "Color"; > = {0.5, 0.5, 0.5, 1};
+#endif
+float Offset < float UIMin = -1; float UIMax = 1; > = - 0.5;
+cbuffer Material : register(b0) {
+    half Gloss < half UIMin = - 1; half UIMax = 1; > = 0.25;
+    bool Glossy = true;
+    half3 RimColor = {0.2, 0.4, 0.6};
+    half4 Tint = half4(- 1, -0.5, 0, 1);
+    int2 Cells = {4, 4};
+    float2 Tiling = {2, 2};
+    SamplerState Linear;
+};
+Texture2D DiffuseMap < string ResourceName = "absent.png"; >;
+Texture2D<float4> NormalMap;
+TextureCube Sky;
+technique Main { pass Shade {} })");
+    const auto file = ShaderFileOf(Open(SampleNamed("Glazed")));
+    const std::string traces = TracesOf("ShaderFiles", [&] { ChooseShaderFile(path); });
+
+    const auto titles = [](const char* prefix) {
+        std::vector<std::string> shown;
+        for (int row = 0; IsShown(prefix + QString::number(row)); ++row)
+            shown.push_back(TitleOf(prefix + QString::number(row)));
+        return shown;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(titles("shaderFloatLbl"), (Names{"Offset", "Gloss", "Glossy"}));
+    EXPECT_EQ(titles("shaderColorLbl"), (Names{"LampColor", "RimColor", "Tint"}));
+    EXPECT_EQ(titles("shaderStringLbl"), (Names{"DiffuseMap", "NormalMap", "Sky"}));
+    EXPECT_EQ(TextOf("shaderFloatSpinner0"), "-0.50");
+    EXPECT_EQ(file->GetFloatValue(2), 0.25f);
+    VYRFloatRange range;
+    EXPECT_EQ(VYRQuery<VYRIRmaAnnotAndWidgetUI>(file)->GetFloatRange("Gloss", range), 1);
+    EXPECT_EQ(range.minimum, -1);
+    EXPECT_EQ(file->GetFloatValue(3), 1.0f);
+    EXPECT_EQ(file->GetColorValue(1), (VYRColor{1, 0.9f, 0.8f}));
+    EXPECT_EQ(file->GetColorValue(3), (VYRColor{-1, -0.5, 0}));
+    EXPECT_EQ(file->GetRealTimeStringValue(1), "absent.png");
+    for (const char* skipped : {"Cells skipped: its type int2", "Linear skipped: its type SamplerState",
+                                "Tiling not shown: its type float2"})
+        EXPECT_NE(traces.find(skipped), std::string::npos) << traces;
+    Cancel();
+}

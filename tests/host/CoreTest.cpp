@@ -1,8 +1,14 @@
+#include "host/core/Catalogs.h"
 #include "host/core/Dictionary.h"
+#include "host/core/System.h"
 #include "host/core/Trace.h"
 #include "host/frame/PanelManager.h"
 #include "host/widgets/Notify.h"
 #include "support/Fixture.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -11,6 +17,48 @@ struct ICounter : virtual VYRBaseUnknown {
     int count = 0;
 };
 const bool kRegistered = VYRDictionary::Register({{"Counter", VYRCreate<ICounter>, "ICounter", "Counted"}});
+
+/// A file of the host's own data for the length of a test, named after the test's process so that runs
+/// side by side do not meet. No content makes none, and `kFolder` a folder in the place of the file.
+class DataFile {
+public:
+    enum Kind { Message, Resource, Settings };
+    static constexpr std::string_view kFolder = "/";
+
+    DataFile(Kind kind, std::optional<std::string_view> content) : m_kind(kind) {
+        static int s_count = 0;
+        m_name =
+            "Damaged" + std::to_string(QCoreApplication::applicationPid()) + '_' + std::to_string(++s_count);
+        m_path =
+            QString::fromStdString(VYRGetDataPath(kind == Message    ? "catalogs/" + m_name + ".msg"
+                                                  : kind == Resource ? "catalogs/" + m_name + ".rsc"
+                                                                     : "settings/" + m_name + ".settings"));
+        if (content == kFolder)
+            QDir().mkdir(m_path);
+        else if (QFile file(m_path); content && file.open(QIODevice::WriteOnly))
+            file.write(content->data(), static_cast<qint64>(content->size()));
+    }
+    ~DataFile() { QFile::remove(m_path) || QDir().rmdir(m_path); }
+
+    std::string Path() const { return m_path.toStdString(); }
+    VYRSettingRepository* Repository() const { return VYRSettingRepository::GetRepository(m_name); }
+    /// What the host gives for the key, as its editors ask for it.
+    std::string Read(const char* key) const {
+        if (m_kind == Message)
+            return VYRMsgCatalog::BuildMessage(m_name, key);
+        if (m_kind == Resource)
+            return VYRRscCatalog::BuildResource(m_name, key);
+        VYRUnicodeString value;
+        if (const auto* settings = Repository())
+            settings->ReadSetting(key, value);
+        return value;
+    }
+
+private:
+    Kind m_kind;
+    std::string m_name;
+    QString m_path;
+};
 
 } // namespace
 
@@ -69,4 +117,54 @@ TEST_F(CoreTest, TraceIsSilentUntilSwitchedOnAndNeverReadsAnArgumentAsPattern) {
     const auto write = [] { QENSysTrace("Mine").Info("%s and %d", "100%s%n", 3); };
     EXPECT_EQ(TracesOf("Other", write), "");
     EXPECT_EQ(TracesOf("Other,Mine", write), "[Mine info] 100%s%n and 3\n");
+}
+
+TEST_F(CoreTest, AMissingOrDamagedDataFileIsSaidOnceAndWhatCanBeReadOfItServes) {
+    using enum DataFile::Kind;
+    using namespace std::string_view_literals;
+    const struct {
+        DataFile::Kind kind;
+        std::optional<std::string_view> content;
+        const char *key, *value, *said;
+    } cases[] = {
+        {Message, std::nullopt, "Title", "", " cannot be read: it does not exist. Its texts are left empty."},
+        {Message, DataFile::kFolder, "Title", "",
+         " cannot be read: it is a folder. Its texts are left empty."},
+        {Message,
+         "\xEF\xBB\xBF# Texts\nTitle = Hello\n\xff\xfe = x\nno sign here\n = orphan\n  Help = Help me\n",
+         "Help", "Help me",
+         " is damaged: line 3 and 2 more are not of the form \"key = value\" in UTF-8. The other lines are "
+         "read."},
+        // A picture's header, with the zero bytes that text never holds.
+        {Resource, "\x89PNG\r\n\x1a\n\0\0\0\rGroupCount = 3\n"sv, "GroupCount", "",
+         " holds binary data, not text. Its values are left empty."},
+        {Resource, "", "GroupCount", "", " holds no value. Its values are left empty."},
+        {Settings, std::nullopt, "ANGLE", "",
+         " cannot be read: it does not exist. The host's defaults hold in its place."},
+        {Settings, "ANGLE = 2\nLENGTH\n", "ANGLE", "2",
+         " is damaged: line 2 is not of the form \"key = value\" in UTF-8. The other lines are read."},
+    };
+    const std::string warning = std::string(program_invocation_short_name) + ": warning: ";
+    for (const auto& c : cases) {
+        const DataFile file(c.kind, c.content);
+        SCOPED_TRACE(file.Path());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(file.Read(c.key), c.value);
+        EXPECT_EQ(file.Read(c.key), c.value);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), warning + file.Path() + c.said + '\n');
+    }
+
+    // A value of the wrong type is said once, and a key that a file lacks is no fault of the file.
+    const DataFile settings(Settings, "Count = many\nName = here\n");
+    int count = 7;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(settings.Read("Absent"), "");
+    EXPECT_EQ(VYRMsgCatalog::BuildMessage("VYRRmaShaderExtFrm", "NoSuchKey"), "");
+    for (int time = 0; time < 2; ++time)
+        EXPECT_EQ(settings.Repository()->ReadSetting("Count", count), kFailed);
+    EXPECT_EQ(count, 7);
+    EXPECT_EQ(settings.Read("Name"), "here");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              warning + "The setting Count of " + settings.Path() +
+                  " is \"many\", not a whole number. The host's default holds in its place.\n");
 }

@@ -139,6 +139,54 @@ TEST_F(LibraryTest, WorkbenchSaysSoWhenTheLibraryCannotBeLoaded) {
     EXPECT_TRUE(workbench.readAllStandardError().contains("the module could not be loaded"));
 }
 
+// A graphic path that leads nowhere, or to files that cannot serve, must not leave the views empty
+// without a word: the user hears once what is wrong, and the materials show on spheres.
+TEST_F(LibraryTest, WorkbenchSaysOnceWhyTheGraphicPathGivesNoGeometryAndShowsSpheres) {
+    std::string damaged;
+    for (const char* file :
+         {"3DMaterialThumbnailCore.zpq", "3DMaterialThumbnailCoveringExt.zpq", "3DMaterialRepCore.zpq",
+          "3DMaterialRepCoveringExt.zpq", "3DMaterialRepCoveringInt.zpq"})
+        damaged = WriteFile(file, "\x89PNG\r\n not a geometry");
+    damaged.erase(damaged.rfind('/'));
+    const struct {
+        std::string path;
+        std::vector<std::string> said;
+        bool allWritten;
+    } cases[] = {
+        {"/no/such/folder;/nor/this",
+         {"warning: VYRGraphicPath names only folders that do not exist (/no/such/folder, /nor/this). "
+          "Views "
+          "and thumbnails show their materials on spheres.\n"},
+         true},
+        {damaged,
+         {"warning: " + damaged +
+              "/3DMaterialThumbnailCoveringExt.zpq gives no geometry: line 1 is no statement of a geometry "
+              "file.\n",
+          "no thumbnail of Red plastic\n"},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QString shots = QString::fromStdString(damaged + "/shots");
+        QProcess workbench;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VYRGraphicPath", QString::fromStdString(c.path));
+        workbench.setProcessEnvironment(environment);
+        workbench.start(WORKBENCH_FILE, {"--snapshots", shots});
+        ASSERT_TRUE(workbench.waitForFinished(120'000));
+        const std::string errors = workbench.readAllStandardError().toStdString();
+        for (const std::string& said : c.said) {
+            const std::size_t at = errors.find(said);
+            EXPECT_NE(at, std::string::npos) << errors;
+            EXPECT_EQ(errors.find(said, at + 1), std::string::npos) << said << " is said once";
+        }
+        EXPECT_EQ(workbench.exitCode() == 0, c.allWritten) << errors;
+        const QImage window(shots + "/main-window.png");
+        const QColor middle = window.pixelColor(window.width() * 3 / 5, window.height() / 2);
+        EXPECT_GT(middle.red(), 2 * std::max(middle.green(), middle.blue())) << "the red sample on a sphere";
+    }
+}
+
 // Sibling modules link against the map chooser, the procedural frame and the thumbnail services.
 TEST_F(LibraryTest, ExportsTheClassesThatSiblingModulesCall) {
     for (const char* symbol :

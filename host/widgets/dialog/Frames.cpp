@@ -212,13 +212,16 @@ VYRString VYRDialog::GetResourceFilename(int) const { return {}; }
 namespace {
 
 /// The first entry that `lookup` finds in a catalog of the widget's, or else of its fathers', nearest
-/// first; empty when none has one.
-template <class Lookup> std::string FindInCatalogs(const VYRDialog& widget, Lookup lookup) {
+/// first; empty when none has one. Many frames have no catalog of their own, so one that is not there is
+/// passed over.
+template <class Catalog, class Lookup> std::string FindInCatalogs(const VYRDialog& widget, Lookup lookup) {
     for (const VYRDialog* frame = &widget; frame; frame = frame->GetFatherDialog())
         for (int level = 0; level < kMaximumLevels; ++level) {
             const VYRString catalog = frame->GetResourceFilename(level);
             if (catalog.empty())
                 break;
+            if (!Catalog::Exists(catalog))
+                continue;
             if (std::string entry = lookup(catalog); !entry.empty())
                 return entry;
         }
@@ -226,14 +229,14 @@ template <class Lookup> std::string FindInCatalogs(const VYRDialog& widget, Look
 }
 
 VYRString FindResource(const VYRDialog& widget, std::string_view key) {
-    return FindInCatalogs(
+    return FindInCatalogs<VYRRscCatalog>(
         widget, [key](const VYRString& catalog) { return VYRRscCatalog::BuildResource(catalog, key); });
 }
 
 } // namespace
 
 VYRUnicodeString VYRDialog::FindText(std::string_view key) const {
-    return FindInCatalogs(
+    return FindInCatalogs<VYRMsgCatalog>(
         *this, [key](const VYRString& catalog) { return VYRMsgCatalog::BuildMessage(catalog, key); });
 }
 
