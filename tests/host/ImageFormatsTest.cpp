@@ -2,6 +2,8 @@
 #include "host/imaging/PixelImage.h"
 #include "support/Fixture.h"
 
+#include <QElapsedTimer>
+
 using ImageFormatsTest = HostTest;
 
 TEST_F(ImageFormatsTest, EveryFormatGivesItsPicture) {
@@ -29,5 +31,28 @@ TEST_F(ImageFormatsTest, FileThatCrashesItsReaderGivesNoPictureAndTheNextFileOne
         EXPECT_FALSE(VYRPixelImage::CreateFromFile(TestFile("host/images/crashes_reader." + extension)))
             << extension;
         EXPECT_TRUE(VYRPixelImage::CreateFromFile(TestFile("host/images/halves." + extension))) << extension;
+    }
+}
+
+TEST_F(ImageFormatsTest, FileThatClaimsGigabytesOrLoopsFailsSoonAndSaysWhy) {
+    // A colour table of 4 GB; offset tables for 55475 rows of 37679 channels; a line 2^28 pixels long; an
+    // uncompressed pixel format without colour masks, which the library loops over for ever.
+    const std::pair<std::string, const char*> files[] = {
+        {"claims_gigabytes.psd", "it is damaged: it asks for more memory than any picture needs"},
+        {"claims_gigabytes.rgb", "it is damaged: it asks for more memory than any picture needs"},
+        {"claims_gigabytes.exr", "it is damaged: it asks for more memory than any picture needs"},
+        {"loops_reader.dds", "it takes too long to read"},
+    };
+    for (const auto& [file, reason] : files) {
+        const std::string path = TestFile("host/images/" + file);
+        QElapsedTimer clock;
+        clock.start();
+        const std::string traces =
+            TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)) << file; });
+        // Long enough to start the reader, and for the longest wait on it.
+        EXPECT_LT(clock.elapsed(), file.ends_with(".dds") ? 12'000 : 2'000) << file;
+        EXPECT_NE(traces.find(path + ": " + reason), traces.npos) << traces;
+        const std::string same = "host/images/halves" + file.substr(file.find('.'));
+        EXPECT_TRUE(VYRPixelImage::CreateFromFile(TestFile(same))) << same;
     }
 }
