@@ -21,6 +21,9 @@ constexpr bool IsReasonableSize(std::int64_t width, std::int64_t height) {
            width * height <= kMostPixels;
 }
 inline constexpr const char* kUnreasonableSize = "its size is empty or absurdly large";
+/// What the readers say when a file does not hold what its format lays down, which is how a file that
+/// was cut short looks too.
+inline constexpr const char* kDamaged = "it is damaged or cut short";
 
 /// The file's picture, decoded once for as long as the file is unchanged and the cache has room. A
 /// null image, and one trace that says why, when there is none.

@@ -7,14 +7,29 @@
 using ImageFormatsTest = HostTest;
 
 TEST_F(ImageFormatsTest, EveryFormatGivesItsPicture) {
-    for (const std::string extension :
-         {"png", "jpg", "bmp", "tif", "tga", "psd", "pic", "rgb", "dds", "hdr", "exr"}) {
-        const auto image = VYRPixelImage::CreateFromFile(TestFile("host/images/halves." + extension));
-        ASSERT_TRUE(image) << extension;
-        EXPECT_EQ(image->GetSize(), (VYRSize{8, 4})) << extension;
+    for (const std::string file :
+         {"halves.png", "halves.jpg", "halves.bmp", "halves.tif", "halves.tga", "halves.psd", "halves.pic",
+          "halves.rgb", "halves.dds", "halves.hdr", "halves.exr",
+          // Layers compressed in a way that the library cannot read, over the merged picture.
+          "halves_zipped_layers.psd"}) {
+        const auto image = VYRPixelImage::CreateFromFile(TestFile("host/images/" + file));
+        ASSERT_TRUE(image) << file;
+        EXPECT_EQ(image->GetSize(), (VYRSize{8, 4})) << file;
         const QColor left = image->Native().pixelColor(0, 0), right = image->Native().pixelColor(7, 3);
-        EXPECT_TRUE(left.red() > 240 && left.blue() < 15 && left.alpha() == 255) << extension;
-        EXPECT_TRUE(right.blue() > 240 && right.red() < 15) << extension;
+        EXPECT_TRUE(left.red() > 240 && left.blue() < 15 && left.alpha() == 255) << file;
+        EXPECT_TRUE(right.blue() > 240 && right.red() < 15) << file;
+    }
+}
+
+TEST_F(ImageFormatsTest, FloatingPointFileKeepsEveryDarkLevel) {
+    // Pixel x holds the linear light that the screen shows as level x.
+    for (const std::string extension : {"exr", "hdr"}) {
+        const auto image = VYRPixelImage::CreateFromFile(TestFile("host/images/dark_gradient." + extension));
+        ASSERT_TRUE(image) << extension;
+        int worst = 0;
+        for (int x = 0; x < image->Native().width(); ++x)
+            worst = std::max(worst, std::abs(image->Native().pixelColor(x, 0).red() - x));
+        EXPECT_LE(worst, 1) << extension;
     }
 }
 
