@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace imaging {
 namespace {
 
@@ -21,6 +23,55 @@ constexpr qsizetype kCacheBytes = 768 << 20;
 /// What a failure weighs in the cache, which remembers it so that it is traced once.
 constexpr qsizetype kLeastCost = 64 << 10;
 constexpr int kMostDrawingMilliseconds = 10'000, kMostEndingMilliseconds = 1000;
+
+using namespace std::string_view_literals;
+
+/// A format that the host reads, as a user knows it.
+struct Format {
+    const char* name;
+    /// The name of the format for the reader of the rarer ones; null for those that Qt reads.
+    const char* rareReader;
+    QStringList extensions;
+    /// How its files begin, where they all begin alike.
+    std::vector<std::string_view> signatures;
+};
+
+const QList<Format>& Formats() {
+    static const QList<Format> formats = {
+        {"PNG", nullptr, {"png"}, {"\x89PNG\r\n\x1A\n"sv}},
+        {"JPEG", nullptr, {"jpg", "jpe", "jpeg"}, {"\xFF\xD8\xFF"sv}},
+        {"BMP", nullptr, {"bmp"}, {"BM"sv}},
+        {"TIFF", "tiff", {"tif", "tiff"}, {"II*\0"sv, "MM\0*"sv}},
+        {"Targa", "targa", {"tga"}, {}},
+        {"PSD", "psd", {"psd"}, {"8BPS"sv}},
+        {"PIC", "softimage", {"pic"}, {"\x53\x80\xF6\x34"sv}},
+        {"SGI", "sgi", {"rgb", "sgi"}, {"\x01\xDA"sv}},
+        {"DDS", "dds", {"dds"}, {"DDS "sv}},
+        {"HDR", "hdr", {"hdr"}, {"#?RADIANCE"sv, "#?RGBE"sv}},
+        {"EXR", "openexr", {"exr"}, {"\x76\x2F\x31\x01"sv}},
+    };
+    return formats;
+}
+
+/// The format that the file's extension names; null for an SVG file or an unknown extension, which Qt
+/// then reads as what it finds.
+const Format* FormatNamedBy(const QFileInfo& file) {
+    const QString extension = file.suffix().toLower();
+    const auto found = std::ranges::find_if(
+        Formats(), [&](const Format& format) { return format.extensions.contains(extension); });
+    return found == Formats().end() ? nullptr : &*found;
+}
+
+const Format* FormatOfContent(const QString& path) {
+    QFile file(path);
+    const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+    const auto found = std::ranges::find_if(Formats(), [&](const Format& format) {
+        return std::ranges::any_of(format.signatures, [&](std::string_view signature) {
+            return start.startsWith(QByteArrayView(signature.data(), signature.size()));
+        });
+    });
+    return found == Formats().end() ? nullptr : &*found;
+}
 
 struct Decoded {
     QImage image;
@@ -52,13 +103,17 @@ Decoded DecodeCommonFormat(const QString& path) {
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
         return {{}, "it is not a PNG, JPEG or BMP image"};
-    if (const QSize size = reader.size(); !IsReasonableSize(size.width(), size.height()))
+    // Qt finds no size where the header is damaged or missing.
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {{}, kDamaged};
+    if (!IsReasonableSize(size.width(), size.height()))
         return {{}, kUnreasonableSize};
     if (format != "png" && IsTruncated(path, format))
-        return {{}, "it is truncated"};
+        return {{}, "it is cut short"};
     QImageReader::setAllocationLimit(0);
     const QImage image = reader.read();
-    return {image, image.isNull() ? reader.errorString().toStdString() : ""};
+    return {image, image.isNull() ? kDamaged : ""};
 }
 
 /// Reads exactly `size` bytes, or fails once the process ends or the deadline passes.
@@ -167,15 +222,18 @@ Decoded DecodeSvg(const svg::Request& request) {
 bool IsSvg(const QFileInfo& file) { return file.suffix().toLower() == "svg"; }
 
 Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
-    static const QHash<QString, const char*> rareFormats = {
-        {"tif", "tiff"}, {"tiff", "tiff"}, {"tga", "targa"}, {"psd", "psd"},    {"pic", "softimage"},
-        {"rgb", "sgi"},  {"dds", "dds"},   {"hdr", "hdr"},   {"exr", "openexr"}};
     if (!file.isFile())
         return {{}, file.exists() ? "it is not a file" : "it does not exist"};
-    const char* rareFormat = rareFormats.value(file.suffix().toLower());
-    Decoded decoded = IsSvg(file)  ? DecodeSvg({file.filePath(), groups, dpi})
-                      : rareFormat ? DecodeRareFormat(file.filePath(), rareFormat)
-                                   : DecodeCommonFormat(file.filePath());
+    if (file.size() == 0)
+        return {{}, "it is empty"};
+    const Format* format = FormatNamedBy(file);
+    Decoded decoded = IsSvg(file)                    ? DecodeSvg({file.filePath(), groups, dpi})
+                      : format && format->rareReader ? DecodeRareFormat(file.filePath(), format->rareReader)
+                                                     : DecodeCommonFormat(file.filePath());
+    if (const Format* content = decoded.image.isNull() ? FormatOfContent(file.filePath()) : nullptr;
+        content && content != format)
+        decoded.failure = std::string("its content is not what its extension says: it is in the ") +
+                          content->name + " format";
     // The two formats that Qt scales, paints and hands to OpenGL without converting.
     decoded.image.convertTo(decoded.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return decoded;

@@ -9,7 +9,7 @@ using ImageFormatsTest = HostTest;
 TEST_F(ImageFormatsTest, EveryFormatGivesItsPicture) {
     for (const std::string file :
          {"halves.png", "halves.jpg", "halves.bmp", "halves.tif", "halves.tga", "halves.psd", "halves.pic",
-          "halves.rgb", "halves.dds", "halves.hdr", "halves.exr",
+          "halves.rgb", "halves.sgi", "halves.dds", "halves.hdr", "halves.exr",
           // Layers compressed in a way that the library cannot read, over the merged picture.
           "halves_zipped_layers.psd"}) {
         const auto image = VYRPixelImage::CreateFromFile(TestFile("host/images/" + file));

@@ -44,17 +44,29 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
     const QByteArray laughs =
         "<!DOCTYPE svg [<!ENTITY e0 'ha'>" + Chain("<!ENTITY e@ '&e^;&e^;&e^;&e^;'>", 30) + "]>";
 
+    QByteArray badChecksum = png;
+    constexpr int kHeaderChecksum = 29;
+    badChecksum[kHeaderChecksum] = ~badChecksum[kHeaderChecksum];
+    // The signature and the header, then the end: no chunk of pixels.
+    const QByteArray noPixels = png.first(kHeaderChecksum + 4) + png.last(12);
+
     const std::pair<std::string, const char*> cases[] = {
         {folder + "/missing_normal.png", "does not exist"},
         {folder + "/folder_normal.png", "not a file"},
-        {WriteFile("empty_normal.png", ""), "not a PNG"},
-        {WriteFile("empty_normal.svg", ""), "not an SVG"},
-        {WriteFile("half_normal.png", png.first(png.size() / 2)), ""},
-        {WriteFile("half_normal.jpg", thumbnailed.first(jpeg.size() / 2)), "truncated"},
-        {WriteFile("half_normal.bmp", bmp.first(bmp.size() / 2)), "truncated"},
+        {WriteFile("empty_normal.png", ""), "it is empty"},
+        {WriteFile("empty_normal.svg", ""), "it is empty"},
+        {WriteFile("signature_normal.png", png.first(8)), "damaged or cut short"},
+        {WriteFile("checksum_normal.png", badChecksum), "damaged or cut short"},
+        {WriteFile("no_pixels_normal.png", noPixels), "damaged or cut short"},
+        {WriteFile("half_normal.png", png.first(png.size() / 2)), "damaged or cut short"},
+        {WriteFile("header_normal.jpg", jpeg.first(20)), "cut short"},
+        {WriteFile("half_normal.jpg", thumbnailed.first(jpeg.size() / 2)), "cut short"},
+        {WriteFile("header_normal.bmp", bmp.first(20)), "cut short"},
+        {WriteFile("half_normal.bmp", bmp.first(bmp.size() / 2)), "cut short"},
         {WriteFile("half_normal.svg", Svg("<g/><g/>").chopped(8)), "damaged"},
-        {WriteFile("png_normal.tif", png), ""},
-        {WriteFile("png_normal.svg", png), "not an SVG"},
+        {WriteFile("png_normal.tif", png),
+         "its content is not what its extension says: it is in the PNG format"},
+        {WriteFile("png_normal.svg", png), "not what its extension says: it is in the PNG format"},
         {WriteFile("svg_normal.png", Svg("")), "not a PNG"},
         {WriteFile("gigantic_normal.bmp", gigantic), "absurdly large"},
         {WriteFile("gigantic_normal.svg", Svg("").replace("\"16\"", "\"1e30\"")), "absurdly large"},
@@ -76,8 +88,8 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
             EXPECT_FALSE(Find(Reset("Normal"))->isEnabled()) << file;
             // A failure is traced once, and an open change-map dialog does not read SVG files.
             if ((workbench == kChoosing) == file.ends_with(".svg")) {
-                EXPECT_TRUE(traces.find(file) != traces.npos && traces.find(reason) != traces.npos)
-                    << file << traces;
+                EXPECT_EQ(QString::fromStdString(traces).count(QString::fromStdString(file)), 1) << traces;
+                EXPECT_NE(traces.find(reason), traces.npos) << file << traces;
             } else if (workbench == kDropping) {
                 EXPECT_NE(traces.find(file + " is ignored"), traces.npos) << traces;
             }
