@@ -69,7 +69,7 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
         {WriteFile("png_normal.svg", png), "not what its extension says: it is in the PNG format"},
         {WriteFile("svg_normal.png", Svg("")), "not a PNG"},
         {WriteFile("gigantic_normal.bmp", gigantic), "absurdly large"},
-        {WriteFile("gigantic_normal.svg", Svg("").replace("\"16\"", "\"1e30\"")), "absurdly large"},
+        {WriteFile("flat_normal.svg", Svg("").replace("height=\"16\"", "height=\"0\"")), "size is empty"},
         {WriteFile("laughs_normal.svg", Svg("<text>&e30;</text>", laughs)), "damaged"},
         {WriteFile("loop_normal.svg", Svg("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a '&a;'>]>")),
          "damaged"},
@@ -120,6 +120,26 @@ TEST_F(BadFilesTest, SvgFileReadsNoOtherFileAndSurvivesItself) {
         EXPECT_TRUE(!image || image->Native().pixelColor(8, 8).alpha() == 0) << drawing.data();
     }
     EXPECT_EQ(VYRPixelImage::CreateFromFile(svg.data())->Native().pixelColor(8, 8), Qt::black);
+}
+
+TEST_F(BadFilesTest, DrawingIsJudgedByTheSizeItIsDrawnAt) {
+    const QByteArray square = "<rect width='100%' height='100%' fill='#f00'/>";
+    const QByteArray blurred = "<filter id='f'><feGaussianBlur stdDeviation='1'/></filter>"
+                               "<rect width='100%' height='100%' fill='#f00' filter='url(#f)'/>";
+    const std::tuple<const char*, QByteArray, QSize> drawings[] = {
+        {"wide",
+         Svg(square).replace("width=\"16\" height=\"16\"",
+                             "width=\"100000\" height=\"50000\" viewBox=\"0 0 16 8\""),
+         {4096, 2048}},
+        {"filtered", Svg(blurred).replace("\"16\"", "\"20000\""), {4096, 4096}},
+        {"immense", Svg(square).replace("\"16\"", "\"1e30\""), {4096, 4096}},
+    };
+    for (const auto& [name, drawing, size] : drawings) {
+        const auto image = VYRPixelImage::CreateFromFile(WriteFile(QString(name) + ".svg", drawing));
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->Native().size(), size) << name;
+        EXPECT_EQ(MiddleOf(image->Native()), Qt::red) << name;
+    }
 }
 
 TEST_F(BadFilesTest, AnyNameOfAGroupOrAFileServes) {
