@@ -5,15 +5,18 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPointer>
 #include <QProcess>
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
 
 namespace imaging {
 namespace {
@@ -73,6 +76,37 @@ const Format* FormatOfContent(const QString& path) {
     return found == Formats().end() ? nullptr : &*found;
 }
 
+/// A wait on a reader, which holds up the editor: past a glance the pointer shows it busy, to the end.
+class Wait {
+public:
+    explicit Wait(int milliseconds) : m_deadline(milliseconds) {}
+    ~Wait() {
+        if (m_isBusyShown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+
+    /// True once `wait`, which waits at most the milliseconds that it is given, succeeds before the
+    /// deadline.
+    bool Until(const std::function<bool(int milliseconds)>& wait) {
+        constexpr qint64 kGlanceMilliseconds = 100;
+        if (!m_isBusyShown) {
+            if (wait(static_cast<int>(std::min(kGlanceMilliseconds, m_deadline.remainingTime()))))
+                return true;
+            // Without a window there is no pointer to show it.
+            m_isBusyShown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+            if (m_isBusyShown)
+                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        return wait(static_cast<int>(m_deadline.remainingTime()));
+    }
+
+private:
+    QDeadlineTimer m_deadline;
+    bool m_isBusyShown = false;
+};
+
 struct Decoded {
     QImage image;
     std::string failure;
@@ -116,10 +150,11 @@ Decoded DecodeCommonFormat(const QString& path) {
     return {image, image.isNull() ? kDamaged : ""};
 }
 
-/// Reads exactly `size` bytes, or fails once the process ends or the deadline passes.
-bool ReadExactly(QProcess& process, void* into, qint64 size, const QDeadlineTimer& deadline) {
+/// Reads exactly `size` bytes, or fails once the process ends or the wait's deadline passes.
+bool ReadExactly(QProcess& process, void* into, qint64 size, Wait& wait) {
     for (auto* at = static_cast<char*>(into); size > 0;) {
-        if (process.bytesAvailable() == 0 && !process.waitForReadyRead(deadline.remainingTime()))
+        if (process.bytesAvailable() == 0 &&
+            !wait.Until([&](int milliseconds) { return process.waitForReadyRead(milliseconds); }))
             return false;
         const qint64 got = process.read(at, size);
         if (got < 0)
@@ -137,20 +172,19 @@ void WriteText(QProcess& process, const QByteArray& text) {
 
 /// Nothing when the reader stops answering, or answers what it may not.
 std::optional<Decoded> ReadAnswer(QProcess& reader) {
-    const QDeadlineTimer deadline(kMostDrawingMilliseconds);
+    Wait wait(kMostDrawingMilliseconds);
     formats::Answer answer;
-    if (!ReadExactly(reader, &answer, sizeof answer, deadline) ||
-        answer.failureLength > formats::kLongestText)
+    if (!ReadExactly(reader, &answer, sizeof answer, wait) || answer.failureLength > formats::kLongestText)
         return std::nullopt;
     std::string failure(answer.failureLength, '\0');
-    if (!ReadExactly(reader, failure.data(), answer.failureLength, deadline))
+    if (!ReadExactly(reader, failure.data(), answer.failureLength, wait))
         return std::nullopt;
     if (!failure.empty())
         return Decoded{{}, failure};
     if (!IsReasonableSize(answer.width, answer.height))
         return std::nullopt;
     QImage image(answer.width, answer.height, QImage::Format_RGBA8888);
-    if (image.isNull() || !ReadExactly(reader, image.bits(), image.sizeInBytes(), deadline))
+    if (image.isNull() || !ReadExactly(reader, image.bits(), image.sizeInBytes(), wait))
         return std::nullopt;
     return Decoded{image, {}};
 }
@@ -198,7 +232,8 @@ Decoded DecodeSvg(const svg::Request& request) {
     QDataStream stream(&reader);
     stream << request;
     reader.closeWriteChannel();
-    if (!reader.waitForFinished(kMostDrawingMilliseconds)) {
+    if (Wait wait(kMostDrawingMilliseconds);
+        !wait.Until([&](int milliseconds) { return reader.waitForFinished(milliseconds); })) {
         reader.kill();
         reader.waitForFinished();
         return {{}, "it takes too long to draw"};
@@ -242,20 +277,25 @@ Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
 Decoded Read(const std::string& path, const VYRRasterization& how) {
     static QCache<QString, Decoded> cache(kCacheBytes);
     const QFileInfo file(QString::fromStdString(path));
-    QString key = QString("%1 %2 ").arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size()) +
-                  file.absoluteFilePath();
+    const QString fileKey = QString("%1 %2 ").arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size()) +
+                            file.absoluteFilePath();
+    QString key = fileKey;
     QStringList groups;
     if (IsSvg(file)) {
         for (const VYRUnicodeString& group : how.groups)
             groups.append(QString::fromStdString(group));
         key += QChar::Null + QString::number(how.dpi) + ';' + groups.join(';');
     }
-    if (const Decoded* known = cache.object(key))
-        return *known;
+    // A file that fails does so however it is drawn, and each try may take the longest wait: its failure
+    // stands for the file.
+    for (const QString& known : {fileKey, key})
+        if (const Decoded* decoded = cache.object(known))
+            return *decoded;
     const Decoded decoded = Decode(file, groups, how.dpi);
     if (decoded.image.isNull())
         kTrace.Warning("No image from %s: %s", path, decoded.failure);
-    cache.insert(key, new Decoded(decoded), std::max(decoded.image.sizeInBytes(), kLeastCost));
+    cache.insert(decoded.image.isNull() ? fileKey : key, new Decoded(decoded),
+                 std::max(decoded.image.sizeInBytes(), kLeastCost));
     return decoded;
 }
 

@@ -1,6 +1,7 @@
 #include "mapchooser/MapFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QtEndian>
 
 namespace {
@@ -100,6 +101,32 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
     }
     EXPECT_TRUE(
         VYRPixelImage::CreateFromFile(WriteFile("whole with a tail.jpg", thumbnailed + "\xFF\xDA tail")));
+}
+
+TEST_F(BadFilesTest, DrawingThatTakesTooLongHoldsUpTheEditorOnceAndSaysWhy) {
+    EditIn(kDropping);
+    QByteArray layers;
+    for (const char* group : {"diffuse_color", "normal", "height", "opacity"})
+        layers += QByteArray("<g id='") + group + "'><rect width='16' height='16'/></g>";
+    const std::string file = WriteFile("layers.svg", Svg(layers));
+    DropOnPanel({file});
+    Accept();
+    // Six levels of groups that each use the level below three times, at half opacity, over a large
+    // canvas. Each slot that holds a choice of the file's layers would draw it anew, and wait as long.
+    QFile slow(TestFile("host/images/slow_to_draw.svg").c_str());
+    slow.open(QIODevice::ReadOnly);
+    WriteFile("layers.svg", slow.readAll());
+
+    QElapsedTimer clock;
+    clock.start();
+    const std::string traces =
+        TracesOf("Images", [&] { DropOnPanel({WriteImage("wood_normal.png", Qt::blue)}); });
+    EXPECT_LT(clock.elapsed(), 15'000);
+    EXPECT_EQ(QString::fromStdString(traces).count(QString::fromStdString(file)), 1) << traces;
+    EXPECT_NE(traces.find(file + ": it takes too long to draw"), traces.npos) << traces;
+    EXPECT_EQ(ColorOf(Button("Normal")), Qt::blue);
+    Accept();
+    Click("Cancel");
 }
 
 TEST_F(BadFilesTest, SvgFileReadsNoOtherFileAndSurvivesItself) {
