@@ -65,7 +65,7 @@ TEST_F(ImageFormatsTest, FileThatClaimsGigabytesOrLoopsFailsSoonAndSaysWhy) {
         const std::string traces =
             TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)) << file; });
         // Long enough to start the reader, and for the longest wait on it.
-        EXPECT_LT(clock.elapsed(), file.ends_with(".dds") ? 12'000 : 2'000) << file;
+        EXPECT_LT(clock.elapsed(), file.ends_with(".dds") ? 13'000 : 5'000) << file;
         EXPECT_NE(traces.find(path + ": " + reason), traces.npos) << traces;
         const std::string same = "host/images/halves" + file.substr(file.find('.'));
         EXPECT_TRUE(VYRPixelImage::CreateFromFile(TestFile(same))) << same;

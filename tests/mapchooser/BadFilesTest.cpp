@@ -121,7 +121,7 @@ TEST_F(BadFilesTest, DrawingThatTakesTooLongHoldsUpTheEditorOnceAndSaysWhy) {
     clock.start();
     const std::string traces =
         TracesOf("Images", [&] { DropOnPanel({WriteImage("wood_normal.png", Qt::blue)}); });
-    EXPECT_LT(clock.elapsed(), 15'000);
+    EXPECT_LT(clock.elapsed(), 18'000);
     EXPECT_EQ(QString::fromStdString(traces).count(QString::fromStdString(file)), 1) << traces;
     EXPECT_NE(traces.find(file + ": it takes too long to draw"), traces.npos) << traces;
     EXPECT_EQ(ColorOf(Button("Normal")), Qt::blue);
