@@ -1,5 +1,7 @@
 // The reader of the rarer image formats. It answers one request after the other for as long as the host
 // keeps its standard input open. A damaged file may crash it; the host then loses that file and no more.
+// One that makes the library ask for more memory than a picture needs fails, since the reader bounds its
+// own address space.
 
 #include "host/imaging/Readers.h"
 #include "host/imaging/formats/Formats.h"
