@@ -5,13 +5,18 @@
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPointer>
 #include <QProcess>
 #include <QtEndian>
+
+#include <algorithm>
+#include <functional>
 
 namespace imaging {
 namespace {
@@ -21,6 +26,86 @@ constexpr qsizetype kCacheBytes = 768 << 20;
 /// What a failure weighs in the cache, which remembers it so that it is traced once.
 constexpr qsizetype kLeastCost = 64 << 10;
 constexpr int kMostDrawingMilliseconds = 10'000, kMostEndingMilliseconds = 1000;
+
+using namespace std::string_view_literals;
+
+/// A format that the host reads, as a user knows it.
+struct Format {
+    const char* name;
+    /// The name of the format for the reader of the rarer ones; null for those that Qt reads.
+    const char* rareReader;
+    QStringList extensions;
+    /// How its files begin, where they all begin alike.
+    std::vector<std::string_view> signatures;
+};
+
+const QList<Format>& Formats() {
+    static const QList<Format> formats = {
+        {"PNG", nullptr, {"png"}, {"\x89PNG\r\n\x1A\n"sv}},
+        {"JPEG", nullptr, {"jpg", "jpe", "jpeg"}, {"\xFF\xD8\xFF"sv}},
+        {"BMP", nullptr, {"bmp"}, {"BM"sv}},
+        {"TIFF", "tiff", {"tif", "tiff"}, {"II*\0"sv, "MM\0*"sv}},
+        {"Targa", "targa", {"tga"}, {}},
+        {"PSD", "psd", {"psd"}, {"8BPS"sv}},
+        {"PIC", "softimage", {"pic"}, {"\x53\x80\xF6\x34"sv}},
+        {"SGI", "sgi", {"rgb", "sgi"}, {"\x01\xDA"sv}},
+        {"DDS", "dds", {"dds"}, {"DDS "sv}},
+        {"HDR", "hdr", {"hdr"}, {"#?RADIANCE"sv, "#?RGBE"sv}},
+        {"EXR", "openexr", {"exr"}, {"\x76\x2F\x31\x01"sv}},
+    };
+    return formats;
+}
+
+/// The format that the file's extension names; null for an SVG file or an unknown extension, which Qt
+/// then reads as what it finds.
+const Format* FormatNamedBy(const QFileInfo& file) {
+    const QString extension = file.suffix().toLower();
+    const auto found = std::ranges::find_if(
+        Formats(), [&](const Format& format) { return format.extensions.contains(extension); });
+    return found == Formats().end() ? nullptr : &*found;
+}
+
+const Format* FormatOfContent(const QString& path) {
+    QFile file(path);
+    const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+    const auto found = std::ranges::find_if(Formats(), [&](const Format& format) {
+        return std::ranges::any_of(format.signatures, [&](std::string_view signature) {
+            return start.startsWith(QByteArrayView(signature.data(), signature.size()));
+        });
+    });
+    return found == Formats().end() ? nullptr : &*found;
+}
+
+/// A wait on a reader, which holds up the editor: past a glance the pointer shows it busy, to the end.
+class Wait {
+public:
+    explicit Wait(int milliseconds) : m_deadline(milliseconds) {}
+    ~Wait() {
+        if (m_isBusyShown)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    Wait(const Wait&) = delete;
+    Wait& operator=(const Wait&) = delete;
+
+    /// True once `wait`, which waits at most the milliseconds that it is given, succeeds before the
+    /// deadline.
+    bool Until(const std::function<bool(int milliseconds)>& wait) {
+        constexpr qint64 kGlanceMilliseconds = 100;
+        if (!m_isBusyShown) {
+            if (wait(static_cast<int>(std::min(kGlanceMilliseconds, m_deadline.remainingTime()))))
+                return true;
+            // Without a window there is no pointer to show it.
+            m_isBusyShown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+            if (m_isBusyShown)
+                QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+        return wait(static_cast<int>(m_deadline.remainingTime()));
+    }
+
+private:
+    QDeadlineTimer m_deadline;
+    bool m_isBusyShown = false;
+};
 
 struct Decoded {
     QImage image;
@@ -52,19 +137,24 @@ Decoded DecodeCommonFormat(const QString& path) {
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
         return {{}, "it is not a PNG, JPEG or BMP image"};
-    if (const QSize size = reader.size(); !IsReasonableSize(size.width(), size.height()))
+    // Qt finds no size where the header is damaged or missing.
+    const QSize size = reader.size();
+    if (!size.isValid())
+        return {{}, kDamaged};
+    if (!IsReasonableSize(size.width(), size.height()))
         return {{}, kUnreasonableSize};
     if (format != "png" && IsTruncated(path, format))
-        return {{}, "it is truncated"};
+        return {{}, "it is cut short"};
     QImageReader::setAllocationLimit(0);
     const QImage image = reader.read();
-    return {image, image.isNull() ? reader.errorString().toStdString() : ""};
+    return {image, image.isNull() ? kDamaged : ""};
 }
 
-/// Reads exactly `size` bytes, or fails once the process ends or the deadline passes.
-bool ReadExactly(QProcess& process, void* into, qint64 size, const QDeadlineTimer& deadline) {
+/// Reads exactly `size` bytes, or fails once the process ends or the wait's deadline passes.
+bool ReadExactly(QProcess& process, void* into, qint64 size, Wait& wait) {
     for (auto* at = static_cast<char*>(into); size > 0;) {
-        if (process.bytesAvailable() == 0 && !process.waitForReadyRead(deadline.remainingTime()))
+        if (process.bytesAvailable() == 0 &&
+            !wait.Until([&](int milliseconds) { return process.waitForReadyRead(milliseconds); }))
             return false;
         const qint64 got = process.read(at, size);
         if (got < 0)
@@ -82,20 +172,19 @@ void WriteText(QProcess& process, const QByteArray& text) {
 
 /// Nothing when the reader stops answering, or answers what it may not.
 std::optional<Decoded> ReadAnswer(QProcess& reader) {
-    const QDeadlineTimer deadline(kMostDrawingMilliseconds);
+    Wait wait(kMostDrawingMilliseconds);
     formats::Answer answer;
-    if (!ReadExactly(reader, &answer, sizeof answer, deadline) ||
-        answer.failureLength > formats::kLongestText)
+    if (!ReadExactly(reader, &answer, sizeof answer, wait) || answer.failureLength > formats::kLongestText)
         return std::nullopt;
     std::string failure(answer.failureLength, '\0');
-    if (!ReadExactly(reader, failure.data(), answer.failureLength, deadline))
+    if (!ReadExactly(reader, failure.data(), answer.failureLength, wait))
         return std::nullopt;
     if (!failure.empty())
         return Decoded{{}, failure};
     if (!IsReasonableSize(answer.width, answer.height))
         return std::nullopt;
     QImage image(answer.width, answer.height, QImage::Format_RGBA8888);
-    if (image.isNull() || !ReadExactly(reader, image.bits(), image.sizeInBytes(), deadline))
+    if (image.isNull() || !ReadExactly(reader, image.bits(), image.sizeInBytes(), wait))
         return std::nullopt;
     return Decoded{image, {}};
 }
@@ -143,7 +232,8 @@ Decoded DecodeSvg(const svg::Request& request) {
     QDataStream stream(&reader);
     stream << request;
     reader.closeWriteChannel();
-    if (!reader.waitForFinished(kMostDrawingMilliseconds)) {
+    if (Wait wait(kMostDrawingMilliseconds);
+        !wait.Until([&](int milliseconds) { return reader.waitForFinished(milliseconds); })) {
         reader.kill();
         reader.waitForFinished();
         return {{}, "it takes too long to draw"};
@@ -167,15 +257,18 @@ Decoded DecodeSvg(const svg::Request& request) {
 bool IsSvg(const QFileInfo& file) { return file.suffix().toLower() == "svg"; }
 
 Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
-    static const QHash<QString, const char*> rareFormats = {
-        {"tif", "tiff"}, {"tiff", "tiff"}, {"tga", "targa"}, {"psd", "psd"},    {"pic", "softimage"},
-        {"rgb", "sgi"},  {"dds", "dds"},   {"hdr", "hdr"},   {"exr", "openexr"}};
     if (!file.isFile())
         return {{}, file.exists() ? "it is not a file" : "it does not exist"};
-    const char* rareFormat = rareFormats.value(file.suffix().toLower());
-    Decoded decoded = IsSvg(file)  ? DecodeSvg({file.filePath(), groups, dpi})
-                      : rareFormat ? DecodeRareFormat(file.filePath(), rareFormat)
-                                   : DecodeCommonFormat(file.filePath());
+    if (file.size() == 0)
+        return {{}, "it is empty"};
+    const Format* format = FormatNamedBy(file);
+    Decoded decoded = IsSvg(file)                    ? DecodeSvg({file.filePath(), groups, dpi})
+                      : format && format->rareReader ? DecodeRareFormat(file.filePath(), format->rareReader)
+                                                     : DecodeCommonFormat(file.filePath());
+    if (const Format* content = decoded.image.isNull() ? FormatOfContent(file.filePath()) : nullptr;
+        content && content != format)
+        decoded.failure = std::string("its content is not what its extension says: it is in the ") +
+                          content->name + " format";
     // The two formats that Qt scales, paints and hands to OpenGL without converting.
     decoded.image.convertTo(decoded.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return decoded;
@@ -184,20 +277,25 @@ Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
 Decoded Read(const std::string& path, const VYRRasterization& how) {
     static QCache<QString, Decoded> cache(kCacheBytes);
     const QFileInfo file(QString::fromStdString(path));
-    QString key = QString("%1 %2 ").arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size()) +
-                  file.absoluteFilePath();
+    const QString fileKey = QString("%1 %2 ").arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size()) +
+                            file.absoluteFilePath();
+    QString key = fileKey;
     QStringList groups;
     if (IsSvg(file)) {
         for (const VYRUnicodeString& group : how.groups)
             groups.append(QString::fromStdString(group));
         key += QChar::Null + QString::number(how.dpi) + ';' + groups.join(';');
     }
-    if (const Decoded* known = cache.object(key))
-        return *known;
+    // A file that fails does so however it is drawn, and each try may take the longest wait: its failure
+    // stands for the file.
+    for (const QString& known : {fileKey, key})
+        if (const Decoded* decoded = cache.object(known))
+            return *decoded;
     const Decoded decoded = Decode(file, groups, how.dpi);
     if (decoded.image.isNull())
         kTrace.Warning("No image from %s: %s", path, decoded.failure);
-    cache.insert(key, new Decoded(decoded), std::max(decoded.image.sizeInBytes(), kLeastCost));
+    cache.insert(decoded.image.isNull() ? fileKey : key, new Decoded(decoded),
+                 std::max(decoded.image.sizeInBytes(), kLeastCost));
     return decoded;
 }
 

@@ -21,9 +21,14 @@ constexpr bool IsReasonableSize(std::int64_t width, std::int64_t height) {
            width * height <= kMostPixels;
 }
 inline constexpr const char* kUnreasonableSize = "its size is empty or absurdly large";
+/// What the readers say when a file does not hold what its format lays down, which is how a file that
+/// was cut short looks too.
+inline constexpr const char* kDamaged = "it is damaged or cut short";
 
 /// The file's picture, decoded once for as long as the file is unchanged and the cache has room. A
-/// null image, and one trace that says why, when there is none.
+/// null image, and one trace that says why, when there is none; a file that failed is not tried again,
+/// whichever groups are asked for, until it changes. The editor shows that it is busy while a reader
+/// keeps it waiting.
 QImage ReadImage(const std::string& path, const VYRRasterization& how = {});
 /// The groups of an SVG file that gives a picture, all visible; nothing for any other file.
 std::optional<VYRPrtVisibilityNode> ReadGroups(const std::string& path);

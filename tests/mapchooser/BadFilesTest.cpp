@@ -1,6 +1,7 @@
 #include "mapchooser/MapFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QtEndian>
 
 namespace {
@@ -44,20 +45,32 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
     const QByteArray laughs =
         "<!DOCTYPE svg [<!ENTITY e0 'ha'>" + Chain("<!ENTITY e@ '&e^;&e^;&e^;&e^;'>", 30) + "]>";
 
+    QByteArray badChecksum = png;
+    constexpr int kHeaderChecksum = 29;
+    badChecksum[kHeaderChecksum] = ~badChecksum[kHeaderChecksum];
+    // The signature and the header, then the end: no chunk of pixels.
+    const QByteArray noPixels = png.first(kHeaderChecksum + 4) + png.last(12);
+
     const std::pair<std::string, const char*> cases[] = {
         {folder + "/missing_normal.png", "does not exist"},
         {folder + "/folder_normal.png", "not a file"},
-        {WriteFile("empty_normal.png", ""), "not a PNG"},
-        {WriteFile("empty_normal.svg", ""), "not an SVG"},
-        {WriteFile("half_normal.png", png.first(png.size() / 2)), ""},
-        {WriteFile("half_normal.jpg", thumbnailed.first(jpeg.size() / 2)), "truncated"},
-        {WriteFile("half_normal.bmp", bmp.first(bmp.size() / 2)), "truncated"},
+        {WriteFile("empty_normal.png", ""), "it is empty"},
+        {WriteFile("empty_normal.svg", ""), "it is empty"},
+        {WriteFile("signature_normal.png", png.first(8)), "damaged or cut short"},
+        {WriteFile("checksum_normal.png", badChecksum), "damaged or cut short"},
+        {WriteFile("no_pixels_normal.png", noPixels), "damaged or cut short"},
+        {WriteFile("half_normal.png", png.first(png.size() / 2)), "damaged or cut short"},
+        {WriteFile("header_normal.jpg", jpeg.first(20)), "cut short"},
+        {WriteFile("half_normal.jpg", thumbnailed.first(jpeg.size() / 2)), "cut short"},
+        {WriteFile("header_normal.bmp", bmp.first(20)), "cut short"},
+        {WriteFile("half_normal.bmp", bmp.first(bmp.size() / 2)), "cut short"},
         {WriteFile("half_normal.svg", Svg("<g/><g/>").chopped(8)), "damaged"},
-        {WriteFile("png_normal.tif", png), ""},
-        {WriteFile("png_normal.svg", png), "not an SVG"},
+        {WriteFile("png_normal.tif", png),
+         "its content is not what its extension says: it is in the PNG format"},
+        {WriteFile("png_normal.svg", png), "not what its extension says: it is in the PNG format"},
         {WriteFile("svg_normal.png", Svg("")), "not a PNG"},
         {WriteFile("gigantic_normal.bmp", gigantic), "absurdly large"},
-        {WriteFile("gigantic_normal.svg", Svg("").replace("\"16\"", "\"1e30\"")), "absurdly large"},
+        {WriteFile("flat_normal.svg", Svg("").replace("height=\"16\"", "height=\"0\"")), "size is empty"},
         {WriteFile("laughs_normal.svg", Svg("<text>&e30;</text>", laughs)), "damaged"},
         {WriteFile("loop_normal.svg", Svg("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a '&a;'>]>")),
          "damaged"},
@@ -76,8 +89,8 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
             EXPECT_FALSE(Find(Reset("Normal"))->isEnabled()) << file;
             // A failure is traced once, and an open change-map dialog does not read SVG files.
             if ((workbench == kChoosing) == file.ends_with(".svg")) {
-                EXPECT_TRUE(traces.find(file) != traces.npos && traces.find(reason) != traces.npos)
-                    << file << traces;
+                EXPECT_EQ(QString::fromStdString(traces).count(QString::fromStdString(file)), 1) << traces;
+                EXPECT_NE(traces.find(reason), traces.npos) << file << traces;
             } else if (workbench == kDropping) {
                 EXPECT_NE(traces.find(file + " is ignored"), traces.npos) << traces;
             }
@@ -88,6 +101,32 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
     }
     EXPECT_TRUE(
         VYRPixelImage::CreateFromFile(WriteFile("whole with a tail.jpg", thumbnailed + "\xFF\xDA tail")));
+}
+
+TEST_F(BadFilesTest, DrawingThatTakesTooLongHoldsUpTheEditorOnceAndSaysWhy) {
+    EditIn(kDropping);
+    QByteArray layers;
+    for (const char* group : {"diffuse_color", "normal", "height", "opacity"})
+        layers += QByteArray("<g id='") + group + "'><rect width='16' height='16'/></g>";
+    const std::string file = WriteFile("layers.svg", Svg(layers));
+    DropOnPanel({file});
+    Accept();
+    // Six levels of groups that each use the level below three times, at half opacity, over a large
+    // canvas. Each slot that holds a choice of the file's layers would draw it anew, and wait as long.
+    QFile slow(TestFile("host/images/slow_to_draw.svg").c_str());
+    slow.open(QIODevice::ReadOnly);
+    WriteFile("layers.svg", slow.readAll());
+
+    QElapsedTimer clock;
+    clock.start();
+    const std::string traces =
+        TracesOf("Images", [&] { DropOnPanel({WriteImage("wood_normal.png", Qt::blue)}); });
+    EXPECT_LT(clock.elapsed(), 18'000);
+    EXPECT_EQ(QString::fromStdString(traces).count(QString::fromStdString(file)), 1) << traces;
+    EXPECT_NE(traces.find(file + ": it takes too long to draw"), traces.npos) << traces;
+    EXPECT_EQ(ColorOf(Button("Normal")), Qt::blue);
+    Accept();
+    Click("Cancel");
 }
 
 TEST_F(BadFilesTest, SvgFileReadsNoOtherFileAndSurvivesItself) {
@@ -108,6 +147,26 @@ TEST_F(BadFilesTest, SvgFileReadsNoOtherFileAndSurvivesItself) {
         EXPECT_TRUE(!image || image->Native().pixelColor(8, 8).alpha() == 0) << drawing.data();
     }
     EXPECT_EQ(VYRPixelImage::CreateFromFile(svg.data())->Native().pixelColor(8, 8), Qt::black);
+}
+
+TEST_F(BadFilesTest, DrawingIsJudgedByTheSizeItIsDrawnAt) {
+    const QByteArray square = "<rect width='100%' height='100%' fill='#f00'/>";
+    const QByteArray blurred = "<filter id='f'><feGaussianBlur stdDeviation='1'/></filter>"
+                               "<rect width='100%' height='100%' fill='#f00' filter='url(#f)'/>";
+    const std::tuple<const char*, QByteArray, QSize> drawings[] = {
+        {"wide",
+         Svg(square).replace("width=\"16\" height=\"16\"",
+                             "width=\"100000\" height=\"50000\" viewBox=\"0 0 16 8\""),
+         {4096, 2048}},
+        {"filtered", Svg(blurred).replace("\"16\"", "\"20000\""), {4096, 4096}},
+        {"immense", Svg(square).replace("\"16\"", "\"1e30\""), {4096, 4096}},
+    };
+    for (const auto& [name, drawing, size] : drawings) {
+        const auto image = VYRPixelImage::CreateFromFile(WriteFile(QString(name) + ".svg", drawing));
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->Native().size(), size) << name;
+        EXPECT_EQ(MiddleOf(image->Native()), Qt::red) << name;
+    }
 }
 
 TEST_F(BadFilesTest, AnyNameOfAGroupOrAFileServes) {

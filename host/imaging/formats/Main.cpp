@@ -1,19 +1,53 @@
 // The reader of the rarer image formats. It answers one request after the other for as long as the host
 // keeps its standard input open. A damaged file may crash it; the host then loses that file and no more.
+// One that makes the library ask for more memory than a picture needs fails, since the reader bounds its
+// own address space.
 
 #include "host/imaging/Readers.h"
 #include "host/imaging/formats/Formats.h"
 #include "host/imaging/formats/Protocol.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace {
 
 using imaging::formats::Answer;
+
+/// Room for the largest picture that the host takes, twice over with the library's own copy, and for its
+/// values in half precision.
+constexpr rlim_t kMostBytesForReading = rlim_t{3} << 29;
+
+bool hasRunOutOfMemory = false;
+
+/// A few hundred bytes of a damaged file can declare tables of gigabytes, which the library allocates
+/// as it opens the file, before any size can be checked. Bounding the address space, above what the
+/// program holds once loaded, makes such an allocation fail instead of taking the machine's memory.
+void BoundMemory() {
+    // Each thread would reserve a heap of its own, and the library starts one for each core.
+    mallopt(M_ARENA_MAX, 1);
+    unsigned long long pages = 0;
+    if (std::FILE* statistics = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statistics, "%llu", &pages) != 1)
+            pages = 0;
+        std::fclose(statistics);
+    }
+    const rlim_t bound = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kMostBytesForReading;
+    const rlimit limit{bound, bound};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
+        std::perror("The reader of the rarer formats runs with unbounded memory");
+    std::set_new_handler([] {
+        hasRunOutOfMemory = true;
+        throw std::bad_alloc();
+    });
+}
 
 /// Moves all `size` bytes at `at` through `move`, a `read` or a `write` that may move fewer. False when
 /// the other side is gone.
@@ -50,11 +84,13 @@ bool ReadText(std::string& text) {
 } // namespace
 
 int main() {
+    BoundMemory();
     std::string path, format, failure;
     std::vector<unsigned char> pixels;
     while (ReadText(path) && ReadText(format)) {
         Answer answer;
         failure.clear();
+        hasRunOutOfMemory = false;
         const auto allocate = [&](int width, int height) -> unsigned char* {
             if (!imaging::IsReasonableSize(width, height))
                 return nullptr;
@@ -65,7 +101,9 @@ int main() {
         if (!VYRReadRareFormat(path, format.c_str(), allocate, failure)) {
             answer = {};
             pixels.clear();
-            if (failure.empty())
+            if (hasRunOutOfMemory)
+                failure = "it is damaged: it asks for more memory than any picture needs";
+            else if (failure.empty())
                 failure = imaging::kUnreasonableSize;
         }
         answer.failureLength = static_cast<std::uint32_t>(failure.size());

@@ -3,8 +3,9 @@
 #include <cstdint>
 
 /// What passes between the host and its reader of the rarer formats, which is a program of its own: the
-/// library behind it crashes on some damaged files, and only a process can be left to that. The host
-/// starts it on first use and keeps it, since loading that library takes long.
+/// library behind it crashes on some damaged files, or takes gigabytes for them, and only a process can
+/// be left to that, or given a bound on its memory. The host starts it on first use and keeps it, since
+/// loading that library takes long.
 ///
 /// A request, on the reader's standard input: the file's path, then the reader's name of its format,
 /// each as a `std::uint32_t` length and that many bytes. The answer, on its standard output: an

@@ -13,6 +13,7 @@
 #include <QXmlStreamReader>
 #include <QtMath>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -36,7 +37,7 @@ QByteArray ReadFile(const QString& path) {
     if (file.size() > kLargestFile)
         Fail("the file is absurdly large");
     if (!file.open(QIODevice::ReadOnly))
-        Fail(file.errorString());
+        Fail(file.error() == QFileDevice::PermissionsError ? "it may not be read" : "it cannot be opened");
     return file.readAll();
 }
 
@@ -53,7 +54,7 @@ Outline ReadOutline(const QByteArray& content) {
     };
     QXmlStreamReader xml(content);
     if (!xml.readNextStartElement() || xml.name() != u"svg")
-        Fail(xml.hasError() ? "it is not an SVG drawing: " + xml.errorString() : "it is not an SVG drawing");
+        Fail("it is not an SVG drawing");
     // No valid identifier holds a blank, so no group has the root's name.
     Outline outline = {{0, "All layers"}};
     QSet<QString> names = {outline[0].second, ""};
@@ -77,7 +78,7 @@ Outline ReadOutline(const QByteArray& content) {
         open.push_back(element);
     }
     if (xml.hasError())
-        Fail("it is damaged: " + xml.errorString());
+        Fail(imaging::kDamaged);
     return outline;
 }
 
@@ -114,12 +115,11 @@ QSizeF SizeInUserUnits(RsvgHandle* drawing) {
 }
 
 RsvgHandle* Load(const QByteArray& content) {
-    GError* error = nullptr;
     // From memory a drawing has no address of its own, and may then refer to no other file.
     RsvgHandle* drawing =
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(content.data()), content.size(), &error);
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(content.data()), content.size(), nullptr);
     if (!drawing)
-        Fail(QString("it is damaged: ") + error->message);
+        Fail(imaging::kDamaged);
     rsvg_handle_set_dpi(drawing, kUserUnitsPerInch);
     return drawing;
 }
@@ -132,8 +132,8 @@ QByteArray Draw(RsvgHandle* drawing, QSizeF size, const Answer& answer) {
     cairo_t* canvas = cairo_create(surface);
     cairo_scale(canvas, answer.width / size.width(), answer.height / size.height());
     const RsvgRectangle viewport{0, 0, size.width(), size.height()};
-    if (GError* error = nullptr; !rsvg_handle_render_document(drawing, canvas, &viewport, &error))
-        Fail(QString("it cannot be drawn: ") + (error ? error->message : ""));
+    if (!rsvg_handle_render_document(drawing, canvas, &viewport, nullptr))
+        Fail("it cannot be drawn");
     cairo_surface_flush(surface);
     return pixels;
 }
@@ -151,11 +151,12 @@ int main() {
     const QByteArray content = ReadFile(request.path);
     Answer answer{.outline = ReadOutline(content)};
     RsvgHandle* drawing = Load(content);
+    // However large the drawing says it is, it is drawn at most so large.
     const QSizeF size = SizeInUserUnits(drawing);
     const double longest = std::max(size.width(), size.height());
-    if (!(longest < INT_MAX) || !imaging::IsReasonableSize(qCeil(size.width()), qCeil(size.height())))
-        Fail(imaging::kUnreasonableSize);
     const double scale = std::min(std::max(request.dpi, 1) / kUserUnitsPerInch, kLongestSide / longest);
+    if (!(size.width() > 0 && size.height() > 0 && std::isfinite(longest)))
+        Fail(imaging::kUnreasonableSize);
     answer.width = std::max(1, qRound(size.width() * scale));
     answer.height = std::max(1, qRound(size.height() * scale));
     answer.dpi = scale * kUserUnitsPerInch;
