@@ -18,6 +18,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <numeric>
 #include <random>
+#include <typeinfo>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -76,14 +78,16 @@ public:
         m_files.push_back(WriteFile("broken.cgfx", "float {"));
     }
 
-    void RunEdition(unsigned seed) {
+    /// `asFirstRun`: on one of the samples that the driver always had, and closed by Cancel, as an
+    /// edition that once went wrong first ran.
+    void RunEdition(unsigned seed, bool asFirstRun = false) {
         m_random.seed(seed);
         // What the scene adds to the samples, and the closing button, are drawn apart, so that an
         // edition of a sample does as it did before the scene had them.
         m_added.seed(~seed);
         g_story = "RMA_SEED=" + std::to_string(seed) + " RMA_EDITIONS=1\n";
         const std::vector<Sample> scene = CreateScene();
-        const Sample sample = AnySampleOf(scene);
+        const Sample sample = AnySampleOf(scene, asFirstRun);
         const bool isImmersive =
             FirstShaderOf(sample.material) || sample.material->GetMaterialType() < VYRMaterialType::Marble;
         const Editor editor = isImmersive ? Any({kDocked, kDocked, kFloating, kClassic})
@@ -105,7 +109,7 @@ public:
         }
         // A change of window ends the floating panel, which then keeps its edits.
         ASSERT_TRUE(m_cancel || editor.command == kFloating.command) << g_story;
-        const bool wantsOk = m_added() % 3 == 0;
+        const bool wantsOk = m_added() % 3 == 0 && !asFirstRun;
         const bool accepts = !m_cancel || (wantsOk && m_ok && m_ok->isVisible() && m_ok->isEnabled());
         if (m_cancel) {
             Tell(accepts ? "OK" : "Cancel");
@@ -213,9 +217,9 @@ private:
     }
 
     /// A sample, most often one of those that the driver always had; any other one of the scene else.
-    Sample AnySampleOf(const std::vector<Sample>& scene) {
+    Sample AnySampleOf(const std::vector<Sample>& scene, bool ofOldOnly) {
         const Sample& ofOld = scene[Below(m_samplesOfOld)];
-        if (m_added() % 3 != 0)
+        if (m_added() % 3 != 0 || ofOldOnly)
             return ofOld;
         return scene[m_samplesOfOld + m_added() % (scene.size() - m_samplesOfOld)];
     }
@@ -255,7 +259,10 @@ private:
                 qobject_cast<QScrollBar*>(widget))
                 continue;
             const auto* field = qobject_cast<QLineEdit*>(widget);
-            const bool isOwnDrawing = widget->children().isEmpty() && widget->focusPolicy() != Qt::NoFocus;
+            // Ramps, wheels and previews draw themselves and take the mouse without taking the focus;
+            // labels and lines are frames, and bare widgets only hold others.
+            const bool isOwnDrawing = widget->children().isEmpty() && !qobject_cast<QFrame*>(widget) &&
+                                      typeid(*widget) != typeid(QWidget);
             if (field ? !field->isReadOnly()
                       : isOwnDrawing || qobject_cast<QAbstractButton*>(widget) ||
                             qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
@@ -382,13 +389,14 @@ TEST_F(RandomEditionsTest, EditionsChangeOnlyTheEditedMaterialAndCancelNothing) 
     // An edition that once went wrong runs in every round: procedural values edited before a change of
     // definition and back were lost by Cancel. (Seed 49, typed text entered after Cancel, is among the
     // first sixty.)
+    constexpr int kOnceWrong = 47173;
     if (!VYRGetEnv("RMA_SEED"))
-        seeds.push_back(47173);
+        seeds.push_back(kOnceWrong);
     const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
     for (auto seed = seeds.begin(); seed != seeds.end() && (keepsGoing || !HasFailure()); ++seed) {
         const int failures = result.total_part_count();
         try {
-            RunEdition(*seed);
+            RunEdition(*seed, *seed == kOnceWrong);
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what() << '\n' << g_story;
         }
