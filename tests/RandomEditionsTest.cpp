@@ -6,6 +6,7 @@
 // the controls offered and used are counted.
 
 #include "common/Shaders.h"
+#include "host/core/Dictionary.h"
 #include "host/core/System.h"
 #include "host/frame/PanelManager.h"
 #include "host/model/ShaderFiles.h"
@@ -183,17 +184,28 @@ private:
         VYRFindParameter(mpm, "default_slot_diffuse_color")->SetConnectedShader(map);
         m_samplesOfOld = samples.size();
 
-        // One document under three materials, one of them read-only, and a reflection image under two.
-        const auto bricks = VYRCreateDocument(m_files[0]);
-        const auto room = VYRCreateDocument(VYRGetDataPath("samples/evening_room.jpg"));
-        for (const char* name : {"Shared bricks", "Shared bricks again", "Read-only shared bricks"}) {
-            const auto shared = add(name, {.readOnly = std::string_view(name).starts_with(kReadOnly)});
-            shared->SetMaterialType(VYRMaterialType::Textured, Notify::No);
-            shared->SetTextureImage(bricks);
-            shared->SetTextureSize(135, Notify::No);
-            shared->SetReflectivityCoefficient(0.3, Notify::No);
-            shared->SetReflectionImage(room);
-        }
+        // One texture document and one reflection image under three materials: the second is a copy
+        // that the module's domain manager made of the first, and the third is read-only.
+        const auto shared = add("Shared bricks");
+        shared->SetMaterialType(VYRMaterialType::Textured, Notify::No);
+        shared->SetTextureImage(VYRCreateDocument(m_files[0]));
+        shared->SetTextureSize(135, Notify::No);
+        shared->SetReflectivityCoefficient(0.3, Notify::No);
+        shared->SetReflectionImage(VYRCreateDocument(VYRGetDataPath("samples/evening_room.jpg")));
+        const auto domain = [&](std::size_t from_end) {
+            return samples[samples.size() - from_end].reference->GetDomains(
+                {VYRMaterialTools::GetDomainRenderingType()})[1];
+        };
+        add("Shared bricks again");
+        const auto manager = VYRCreateLateTypeObject("Rendering_MaterialDomainManager");
+        EXPECT_EQ(VYRQuery<VYRIMaterialDomainAuthoring>(manager)->Clone(domain(2), domain(1)), kOk);
+        const auto readOnly = add(std::string(kReadOnly) + "shared bricks", {.readOnly = true});
+        readOnly->CopyFrom(shared);
+        readOnly->SetTextureImage(shared->GetTextureImage());
+        readOnly->SetReflectionImage(shared->GetReflectionImage());
+        for (std::size_t from_end = 1; from_end <= 2; ++from_end)
+            EXPECT_TRUE(VYRIsSame(samples[samples.size() - from_end].material->GetTextureImage(),
+                                  shared->GetTextureImage()));
         const auto plastic = add("Read-only plastic", {.readOnly = true});
         plastic->SetSpecularCoefficient(0.9, Notify::No);
         plastic->SetDiffuseColor({0.95, 0.3, 0.1}, Notify::No);
@@ -280,7 +292,7 @@ private:
         if (qobject_cast<QFileDialog*>(exclusive)) {
             const std::string file = AnyOf(m_files);
             Tell("choose " + file);
-            ++g_reach[NameOf(exclusive) + ": choose a file"].second;
+            ++g_reach["file dialog \"" + exclusive->windowTitle().toStdString() + "\": choose a file"].second;
             return PickFile(file);
         }
         QWidgetList windows = exclusive ? QWidgetList{exclusive} : OpenWindows();
