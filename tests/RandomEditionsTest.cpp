@@ -79,9 +79,10 @@ public:
         m_files.push_back(WriteFile("broken.cgfx", "float {"));
     }
 
-    /// `asFirstRun`: on one of the samples that the driver always had, and closed by Cancel, as an
-    /// edition that once went wrong first ran.
+    /// `asFirstRun`: on one of the samples that the driver always had, with the controls that it offered
+    /// then, and closed by Cancel, as an edition that once went wrong first ran.
     void RunEdition(unsigned seed, bool asFirstRun = false) {
+        m_asFirstRun = asFirstRun;
         m_random.seed(seed);
         // What the scene adds to the samples, and the closing button, are drawn apart, so that an
         // edition of a sample does as it did before the scene had them.
@@ -273,8 +274,12 @@ private:
             const auto* field = qobject_cast<QLineEdit*>(widget);
             // Ramps, wheels and previews draw themselves and take the mouse without taking the focus;
             // labels and lines are frames, and bare widgets only hold others.
-            const bool isOwnDrawing = widget->children().isEmpty() && !qobject_cast<QFrame*>(widget) &&
-                                      typeid(*widget) != typeid(QWidget);
+            // An edition that once went wrong replays as it was found, when only those that take the
+            // focus were offered.
+            const bool isOwnDrawing =
+                widget->children().isEmpty() &&
+                (m_asFirstRun ? widget->focusPolicy() != Qt::NoFocus
+                              : !qobject_cast<QFrame*>(widget) && typeid(*widget) != typeid(QWidget));
             if (field ? !field->isReadOnly()
                       : isOwnDrawing || qobject_cast<QAbstractButton*>(widget) ||
                             qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
@@ -382,6 +387,7 @@ private:
 
     std::mt19937 m_random, m_added;
     std::size_t m_samplesOfOld = 0;
+    bool m_asFirstRun = false;
     std::vector<std::string> m_files;
     VYRVar<VYRFrmWindow> m_otherWindow = VYRMake<VYRFrmWindow>();
     QPointer<QAbstractButton> m_ok, m_cancel;
