@@ -142,9 +142,12 @@ MaterialState StateOf(const VYRBaseUnknown* material, int digits) {
     ADD(rendering, MappingType);
     ADD(rendering, AdaptiveCoefficient);
     reader.AddShader("shader", rendering->GetShader());
-    const auto shaders = VYRQuery<VYRIRshShaderSupport>(material)->GetShaderList();
-    reader.Add("shaders",
-               std::ranges::count_if(shaders, [](const auto& shader) { return shader != nullptr; }));
+    // Effects features have no list of shaders of their own.
+    if (const auto support = VYRQuery<VYRIRshShaderSupport>(material)) {
+        const auto shaders = support->GetShaderList();
+        reader.Add("shaders",
+                   std::ranges::count_if(shaders, [](const auto& shader) { return shader != nullptr; }));
+    }
     if (const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(material))
         AddShaderFile(reader, file);
     return reader.state;
