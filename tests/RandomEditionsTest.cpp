@@ -226,6 +226,11 @@ private:
         const auto paint = add("Read-only car paint", {.readOnly = true});
         paint->SetMaterialType(VYRMaterialType::CarPaint, Notify::No);
         addShaded("MPM_material", {.readOnly = true});
+        // Values of its own, which a reset to the shader's defaults would lose. The shader cannot be made
+        // while the settings of the edition before disable it.
+        if (const auto parameter =
+                VYRFindParameter(addShaded("vyr_plastic", {.readOnly = true}), "SpecularStrength"))
+            parameter->SetValue(0.9f);
         return samples;
     }
 
