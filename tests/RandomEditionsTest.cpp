@@ -1,9 +1,15 @@
-// A designer who does anything at all, and then cancels. RMA_EDITIONS says how many editions to run, and
-// RMA_SEED gives the seed of the first; a failure prints its own seed and its steps.
+// A designer who does anything at all, and then cancels or accepts. Every material of the scene is
+// compared before and after: Cancel gives the edited one back exactly, no edition touches another
+// material, and a read-only material stays as it is whatever is pressed. RMA_EDITIONS says how many
+// editions to run, and RMA_SEED gives the seed of the first; a failure prints its own seed and its
+// steps. RMA_KEEP_GOING runs on past a failed edition, and RMA_WIDGETS names a file where the names of
+// the controls offered and used are counted.
 
 #include "common/Shaders.h"
+#include "host/core/Dictionary.h"
 #include "host/core/System.h"
 #include "host/frame/PanelManager.h"
+#include "host/model/ShaderFiles.h"
 #include "support/Fixture.h"
 
 #include <QAbstractButton>
@@ -13,12 +19,15 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFrame>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 
+#include <fstream>
 #include <numeric>
 #include <random>
+#include <typeinfo>
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/common_interface_defs.h>
@@ -30,19 +39,33 @@ constexpr int kMostSteps = 30;
 
 /// The edition's seed, and what was done so far.
 std::string g_story;
+/// For each control, by the name of its window and its own: how often it was offered, and used.
+std::map<std::string, std::pair<int, int>> g_reach;
 
 struct Editor {
     const char* command;
     /// The widget that frames it, and its buttons, which only the last step presses.
     const char *frame, *ok, *cancel;
-    /// The classic editor saves some values in single precision.
-    int digits;
 };
-constexpr Editor kDocked{"VYRMatEditorCmd", "MaterialEditor", "OK", "Cancel", 17};
+constexpr Editor kDocked{"VYRMatEditorCmd", "MaterialEditor", "OK", "Cancel"};
 constexpr Editor kFloating{"VYRRmaEditMaterialDomainCmd", "RenderingMatEditionPanel", "OKButton",
-                           "CancelButton", 17};
-constexpr Editor kClassic{"VYRRmaRenderingMaterialEditCmd", "VYRRmaRenderingMaterialDialog", "OK", "Cancel",
-                          6};
+                           "CancelButton"};
+constexpr Editor kClassic{"VYRRmaRenderingMaterialEditCmd", "VYRRmaRenderingMaterialDialog", "OK", "Cancel"};
+
+/// Names begin so for the materials that the scene makes read-only.
+constexpr std::string_view kReadOnly = "Read-only ";
+
+bool IsReadOnly(const Sample& sample) { return sample.name.starts_with(kReadOnly); }
+
+std::string StatesOf(const std::vector<Sample>& scene, const std::vector<MaterialState>& states,
+                     const std::function<bool(const Sample&)>& compared) {
+    std::string differences;
+    for (std::size_t i = 0; i < scene.size(); ++i)
+        if (compared(scene[i]))
+            if (const std::string lines = Differences(states[i], StateOf(scene[i].material)); !lines.empty())
+                differences += scene[i].name + ":\n" + lines;
+    return differences;
+}
 
 class RandomEditionsTest : public HostTest {
 public:
@@ -56,10 +79,17 @@ public:
         m_files.push_back(WriteFile("broken.cgfx", "float {"));
     }
 
-    void RunEdition(unsigned seed) {
+    /// `asFirstRun`: on one of the samples that the driver always had, with the controls that it offered
+    /// then, and closed by Cancel, as an edition that once went wrong first ran.
+    void RunEdition(unsigned seed, bool asFirstRun = false) {
+        m_asFirstRun = asFirstRun;
         m_random.seed(seed);
+        // What the scene adds to the samples, and the closing button, are drawn apart, so that an
+        // edition of a sample does as it did before the scene had them.
+        m_added.seed(~seed);
         g_story = "RMA_SEED=" + std::to_string(seed) + " RMA_EDITIONS=1\n";
-        const Sample sample = AnySample();
+        const std::vector<Sample> scene = CreateScene();
+        const Sample sample = AnySampleOf(scene, asFirstRun);
         const bool isImmersive =
             FirstShaderOf(sample.material) || sample.material->GetMaterialType() < VYRMaterialType::Marble;
         const Editor editor = isImmersive ? Any({kDocked, kDocked, kFloating, kClassic})
@@ -67,7 +97,9 @@ public:
         ChooseSurroundings();
         Tell(sample.name + " in " + editor.command);
 
-        const MaterialState before = StateOf(sample.material, editor.digits);
+        std::vector<MaterialState> before;
+        for (const Sample& material : scene)
+            before.push_back(StateOf(material.material));
         Select(VYRMake<VYRPathElement>(sample.material.Get()));
         Start(editor.command, sample.material);
         m_ok = Find<QAbstractButton>(QString(editor.frame) + '/' + editor.ok);
@@ -79,11 +111,18 @@ public:
         }
         // A change of window ends the floating panel, which then keeps its edits.
         ASSERT_TRUE(m_cancel || editor.command == kFloating.command) << g_story;
+        const bool wantsOk = m_added() % 3 == 0 && !asFirstRun;
+        const bool accepts = !m_cancel || (wantsOk && m_ok && m_ok->isVisible() && m_ok->isEnabled());
         if (m_cancel) {
-            m_cancel->click();
+            Tell(accepts ? "OK" : "Cancel");
+            ++g_reach[NameOf(m_cancel->window()) + (accepts ? ": OK" : ": Cancel")].second;
+            (accepts ? m_ok : m_cancel)->click();
             Settle();
-            ASSERT_EQ(Differences(before, StateOf(sample.material, editor.digits)), "") << g_story;
         }
+        const std::string changes = StatesOf(scene, before, [&](const Sample& other) {
+            return other.material != sample.material || !accepts || IsReadOnly(other);
+        });
+        ASSERT_EQ(changes, "") << g_story;
         ASSERT_FALSE(VYRRbaPanelManager::GetPanelManager()->HasPanels()) << g_story;
         ASSERT_FALSE(VYRRdgRenderLock::IsHeld()) << g_story;
         ASSERT_EQ(OpenWindows().size(), 0)
@@ -111,15 +150,18 @@ private:
         return outer && !widget->isWindow() ? outer->objectName().toStdString() + '/' + own : own;
     }
 
-    /// One of the workbench's samples, or a kind of material that is not among them.
-    Sample AnySample() {
+    /// The workbench's samples, with kinds of material that are not among them: data of old releases,
+    /// shaders, materials that share one texture document, and read-only materials.
+    std::vector<Sample> CreateScene() {
         std::vector<Sample> samples = CreateSamples();
         std::erase_if(samples, [](const Sample& sample) { return !sample.material; });
-        const auto add = [&](const char* name, const VYRMaterialOptions& options = {}) {
+        // A sample's edition draws among these, as the driver did before the scene grew.
+        m_samplesOfOld = 0;
+        const auto add = [&](const VYRUnicodeString& name, const VYRMaterialOptions& options = {}) {
             return samples.emplace_back(CreateSample(name, options)).material;
         };
-        const auto addShaded = [&](const char* identifier) {
-            const auto material = add(identifier);
+        const auto addShaded = [&](const char* identifier, const VYRMaterialOptions& options = {}) {
+            const auto material = add((options.readOnly ? std::string(kReadOnly) : "") + identifier, options);
             const auto shader =
                 VYRRshShaderManager::GetManager()->CreateShader(ContainerOf(material), identifier);
             VYRQuery<VYRIRshShaderSupport>(material)->SetShader(shader);
@@ -141,7 +183,63 @@ private:
             ->SetValue(VYRBaseUnknown_var(VYRCreateDocument(VYRGetDataPath("samples/inlay.svg"))));
         mpm->AddSubShader(map);
         VYRFindParameter(mpm, "default_slot_diffuse_color")->SetConnectedShader(map);
-        return AnyOf(samples);
+        m_samplesOfOld = samples.size();
+
+        // One texture document and one reflection image under three materials: the second is a copy
+        // that the module's domain manager made of the first, and the third is read-only.
+        const auto shared = add("Shared bricks");
+        shared->SetMaterialType(VYRMaterialType::Textured, Notify::No);
+        shared->SetTextureImage(VYRCreateDocument(m_files[0]));
+        shared->SetTextureSize(135, Notify::No);
+        shared->SetReflectivityCoefficient(0.3, Notify::No);
+        shared->SetReflectionImage(VYRCreateDocument(VYRGetDataPath("samples/evening_room.jpg")));
+        const auto domain = [&](std::size_t from_end) {
+            return samples[samples.size() - from_end].reference->GetDomains(
+                {VYRMaterialTools::GetDomainRenderingType()})[1];
+        };
+        add("Shared bricks again");
+        const auto manager = VYRCreateLateTypeObject("Rendering_MaterialDomainManager");
+        EXPECT_EQ(VYRQuery<VYRIMaterialDomainAuthoring>(manager)->Clone(domain(2), domain(1)), kOk);
+        const auto readOnly = add(std::string(kReadOnly) + "shared bricks", {.readOnly = true});
+        readOnly->CopyFrom(shared);
+        readOnly->SetTextureImage(shared->GetTextureImage());
+        readOnly->SetReflectionImage(shared->GetReflectionImage());
+        for (std::size_t from_end = 1; from_end <= 2; ++from_end)
+            EXPECT_TRUE(VYRIsSame(samples[samples.size() - from_end].material->GetTextureImage(),
+                                  shared->GetTextureImage()));
+        const auto plastic = add("Read-only plastic", {.readOnly = true});
+        plastic->SetSpecularCoefficient(0.9, Notify::No);
+        plastic->SetDiffuseColor({0.95, 0.3, 0.1}, Notify::No);
+        plastic->SetColorLinkState(1);
+        for (const auto type : {VYRMaterialType::Vein, VYRMaterialType::Chessboard}) {
+            const auto procedural =
+                add(type == VYRMaterialType::Vein ? "Read-only vein" : "Read-only chessboard",
+                    {.version = kVersionWithTextureSize - 1, .readOnly = true});
+            procedural->SetMaterialType(type, Notify::No);
+            VYRQuery<VYRI3DTextureMaterial>(procedural)->SetCursorColor(1, {0.95, 0.1, 0.3}, Notify::No);
+            VYRQuery<VYRI3DTextureMaterial>(procedural)->SetTranslation({150, 0, -250}, Notify::No);
+        }
+        const auto tiles = add("Read-only glazed tiles", {.readOnly = true});
+        tiles->SetMaterialType(VYRMaterialType::RealTimeShader, Notify::No);
+        VYRQuery<VYRIOpenGLShaderMaterial>(tiles)->SetShaderFileDocument(
+            VYRCreateDocument(VYRGetDataPath("samples/glazed_tiles.cgfx")));
+        const auto paint = add("Read-only car paint", {.readOnly = true});
+        paint->SetMaterialType(VYRMaterialType::CarPaint, Notify::No);
+        addShaded("MPM_material", {.readOnly = true});
+        // Values of its own, which a reset to the shader's defaults would lose. The shader cannot be made
+        // while the settings of the edition before disable it.
+        if (const auto parameter =
+                VYRFindParameter(addShaded("vyr_plastic", {.readOnly = true}), "SpecularStrength"))
+            parameter->SetValue(0.9f);
+        return samples;
+    }
+
+    /// A sample, most often one of those that the driver always had; any other one of the scene else.
+    Sample AnySampleOf(const std::vector<Sample>& scene, bool ofOldOnly) {
+        const Sample& ofOld = scene[Below(m_samplesOfOld)];
+        if (m_added() % 3 != 0 || ofOldOnly)
+            return ofOld;
+        return scene[m_samplesOfOld + m_added() % (scene.size() - m_samplesOfOld)];
     }
 
     void ChooseSurroundings() {
@@ -179,7 +277,14 @@ private:
                 qobject_cast<QScrollBar*>(widget))
                 continue;
             const auto* field = qobject_cast<QLineEdit*>(widget);
-            const bool isOwnDrawing = widget->children().isEmpty() && widget->focusPolicy() != Qt::NoFocus;
+            // Ramps, wheels and previews draw themselves and take the mouse without taking the focus;
+            // labels and lines are frames, and bare widgets only hold others.
+            // An edition that once went wrong replays as it was found, when only those that take the
+            // focus were offered.
+            const bool isOwnDrawing =
+                widget->children().isEmpty() &&
+                (m_asFirstRun ? widget->focusPolicy() != Qt::NoFocus
+                              : !qobject_cast<QFrame*>(widget) && typeid(*widget) != typeid(QWidget));
             if (field ? !field->isReadOnly()
                       : isOwnDrawing || qobject_cast<QAbstractButton*>(widget) ||
                             qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget) ||
@@ -197,6 +302,7 @@ private:
         if (qobject_cast<QFileDialog*>(exclusive)) {
             const std::string file = AnyOf(m_files);
             Tell("choose " + file);
+            ++g_reach["file dialog \"" + exclusive->windowTitle().toStdString() + "\": choose a file"].second;
             return PickFile(file);
         }
         QWidgetList windows = exclusive ? QWidgetList{exclusive} : OpenWindows();
@@ -204,11 +310,14 @@ private:
         const QWidgetList controls = Controls(exclusive                        ? exclusive
                                               : !windows.isEmpty() && Below(2) ? AnyOf(windows)
                                                                                : MainWindow());
+        for (const QWidget* control : controls)
+            ++g_reach[NameOf(control->window()) + ": " + NameOf(control)].first;
         windows.removeAll(m_cancel->window());
         const int choice = Below(100);
         if (choice < (exclusive ? 25 : 4) && !windows.isEmpty()) {
             QWidget* window = AnyOf(windows);
             Tell("close " + NameOf(window));
+            ++g_reach[NameOf(window) + ": close"].second;
             window->close();
         } else if (choice >= 90) {
             GiveFiles(choice >= 96);
@@ -226,6 +335,7 @@ private:
     void GiveFiles(bool byCommand) {
         const std::vector<std::string> files = {AnyOf(m_files), AnyOf(m_files)};
         Tell(byCommand ? "change the map to " + files[0] : "drop " + files[0] + " and " + files[1]);
+        ++g_reach[byCommand ? "command: change the map" : "desktop: drop files"].second;
         if (!byCommand)
             Drop("MainWindow", files);
         else if (VYRRbaPanelManager::GetPanelManager()->HasPanels())
@@ -234,6 +344,7 @@ private:
 
     void Use(QWidget* control) {
         const std::string name = NameOf(control);
+        ++g_reach[NameOf(control->window()) + ": " + name].second;
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             Tell("click " + name);
             button->click();
@@ -279,7 +390,9 @@ private:
         QTest::mouseRelease(widget, Qt::LeftButton, {}, Below(2) ? from : to);
     }
 
-    std::mt19937 m_random;
+    std::mt19937 m_random, m_added;
+    std::size_t m_samplesOfOld = 0;
+    bool m_asFirstRun = false;
     std::vector<std::string> m_files;
     VYRVar<VYRFrmWindow> m_otherWindow = VYRMake<VYRFrmWindow>();
     QPointer<QAbstractButton> m_ok, m_cancel;
@@ -287,24 +400,44 @@ private:
 
 } // namespace
 
-TEST_F(RandomEditionsTest, CancelGivesBackTheMaterialWhateverWasDone) {
+TEST_F(RandomEditionsTest, EditionsChangeOnlyTheEditedMaterialAndCancelNothing) {
 #ifdef __SANITIZE_ADDRESS__
     __sanitizer_set_death_callback([] { std::cerr << g_story; });
 #endif
     const int first = std::stoi(VYRGetEnv("RMA_SEED").value_or("1"));
     const int count = std::stoi(VYRGetEnv("RMA_EDITIONS").value_or("60"));
+    const bool keepsGoing = VYRGetEnv("RMA_KEEP_GOING").has_value();
     std::vector<int> seeds(count);
     std::iota(seeds.begin(), seeds.end(), first);
     // An edition that once went wrong runs in every round: procedural values edited before a change of
     // definition and back were lost by Cancel. (Seed 49, typed text entered after Cancel, is among the
     // first sixty.)
+    constexpr int kOnceWrong = 47173;
     if (!VYRGetEnv("RMA_SEED"))
-        seeds.push_back(47173);
-    for (auto seed = seeds.begin(); seed != seeds.end() && !HasFailure(); ++seed) {
+        seeds.push_back(kOnceWrong);
+    const testing::TestResult& result = *testing::UnitTest::GetInstance()->current_test_info()->result();
+    for (auto seed = seeds.begin(); seed != seeds.end() && (keepsGoing || !HasFailure()); ++seed) {
+        const int failures = result.total_part_count();
         try {
-            RunEdition(*seed);
+            RunEdition(*seed, *seed == kOnceWrong);
         } catch (const std::exception& error) {
-            FAIL() << error.what() << '\n' << g_story;
+            ADD_FAILURE() << error.what() << '\n' << g_story;
         }
+        if (result.total_part_count() != failures) {
+            std::cerr << "failed edition: RMA_SEED=" << *seed << '\n';
+            // What the failed edition left open would disturb the next one.
+            VYRCommand::DestroyAll();
+            while (QWidget* modal = QApplication::activeModalWidget())
+                modal->close(), Settle();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != m_frame->GetMainWindow()->Native() && window->isVisible())
+                    window->close();
+            Settle();
+        }
+    }
+    if (const auto file = VYRGetEnv("RMA_WIDGETS")) {
+        std::ofstream out(*file);
+        for (const auto& [control, offeredAndUsed] : g_reach)
+            out << offeredAndUsed.first << '\t' << offeredAndUsed.second << '\t' << control << '\n';
     }
 }

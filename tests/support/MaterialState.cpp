@@ -1,5 +1,6 @@
 #include "support/MaterialState.h"
 
+#include "host/model/Shader.h"
 #include "host/model/ShaderFiles.h"
 
 #include <sstream>
@@ -20,6 +21,9 @@ public:
 
     void AddShader(const std::string& prefix, const VYRIRshShader* shader) {
         Add(prefix, shader ? shader->GetName() : "none");
+        // A shader removed from the model still answers its parameters, but the material no longer has it.
+        if (const auto own = VYRQuery<VYRRshShader>(shader); own && own->IsRemoved())
+            Add(prefix + ".removed", true);
         for (const auto& element : shader ? shader->GetParameterList() : VYRListPtrVYRBaseUnknown()) {
             const auto parameter = VYRQuery<VYRIRshParameter>(element);
             const std::string name = prefix + "." + parameter->GetName();
@@ -68,11 +72,14 @@ void AddPlastic(Reader& reader, const VYRIPlasticMaterial* plastic) {
     ADD(plastic, TransparencyColor);
     ADD(plastic, ColorLinkState);
     ADD(plastic, ReflectionImage);
+    ADD(plastic, ReflectionImageFlag);
+    ADD(plastic, ReflectionImageName);
     ADD(plastic, ReflectionType);
     ADD(plastic, ReflectionWidth);
     ADD(plastic, ReflectionHeight);
     ADD(plastic, TextureImage);
     ADD(plastic, TextureImageStatus);
+    ADD(plastic, TextureImagePath);
     ADD(plastic, RepeatU);
     ADD(plastic, RepeatV);
     ADD(plastic, FlipU);
@@ -109,6 +116,8 @@ void AddProcedural(Reader& reader, const VYRI3DTextureMaterial* procedural) {
 void AddShaderFile(Reader& reader, const VYRIOpenGLShaderMaterial* file) {
     ADD(file, ShaderFileDocument);
     ADD(file, ShaderFileStatus);
+    ADD(file, ShaderFileName);
+    ADD(file, ParametersResetFlag);
     for (int i = 1; i <= file->GetFloatCount(); ++i)
         reader.Add("float." + file->GetFloatName(i), file->GetFloatValue(i));
     for (int i = 1; i <= file->GetColorCount(); ++i)
@@ -133,6 +142,12 @@ MaterialState StateOf(const VYRBaseUnknown* material, int digits) {
     ADD(rendering, MappingType);
     ADD(rendering, AdaptiveCoefficient);
     reader.AddShader("shader", rendering->GetShader());
+    // Effects features have no list of shaders of their own.
+    if (const auto support = VYRQuery<VYRIRshShaderSupport>(material)) {
+        const auto shaders = support->GetShaderList();
+        reader.Add("shaders",
+                   std::ranges::count_if(shaders, [](const auto& shader) { return shader != nullptr; }));
+    }
     if (const auto file = VYRQuery<VYRIOpenGLShaderMaterial>(material))
         AddShaderFile(reader, file);
     return reader.state;
