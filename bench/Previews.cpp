@@ -38,17 +38,27 @@ void BareView(benchmark::State& state) {
 
 void Thumbnail(benchmark::State& state) {
     const Session session;
-    for (auto _ : state)
+    const auto draw = [&] {
         if (VYRPixelImage_var picture; Failed(session.Pictures()->GetThumbnail(
                 session.SampleNamed("Bricks").reference, &picture, 256, 256)))
             throw std::runtime_error("no thumbnail");
+    };
+    // The first thumbnail compiles the programs and reads the studio's maps. Timing it would let one cold
+    // turn decide how many turns are timed, so both sides are warm.
+    draw();
+    for (auto _ : state)
+        draw();
 }
 
 void BareThumbnail(benchmark::State& state) {
     BareSphere sphere({1024, 1024});
-    for (auto _ : state)
+    const auto draw = [&] {
         benchmark::DoNotOptimize(
             sphere.Draw().scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    draw();
+    for (auto _ : state)
+        draw();
 }
 
 QString LargeEnvironment() {
