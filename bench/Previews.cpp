@@ -30,10 +30,16 @@ void ProceduralSlider(benchmark::State& state) {
     StepSlider(state, "gainSld", Session::Find("viewer"));
 }
 
+/// The least program that shows the viewer's picture: each turn has the widget painted anew, and its paint
+/// draws the sphere on its ground and under its sky, reads it back and paints it.
 void BareView(benchmark::State& state) {
-    BareSphere sphere(kViewSize);
-    for (auto _ : state)
-        sphere.Draw();
+    BarePicture picture(kViewSize);
+    picture.show();
+    Session::AwaitPaint(&picture);
+    for (auto _ : state) {
+        picture.update();
+        Session::AwaitPaint(&picture);
+    }
 }
 
 void Thumbnail(benchmark::State& state) {
