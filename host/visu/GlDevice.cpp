@@ -9,6 +9,10 @@ namespace {
 constexpr int kLargestPicture = 8192, kLargestTexture = 2048;
 constexpr std::size_t kFramebuffersKept = 4;
 constexpr qsizetype kTextureBytes = 256 << 20;
+/// Drawings that come back unchanged: the backgrounds of a viewer and of its smoother pictures, of
+/// thumbnails, and of a preview in an editor.
+constexpr std::size_t kDrawingsKept = 4;
+constexpr qsizetype kKeptPixels = 2048 * 2048;
 
 GlDevice* g_device = nullptr;
 
@@ -173,6 +177,34 @@ void GlDevice::Upload(const VYR3DFaceGP& face, Mesh& mesh) {
 void GlDevice::DrawQuad() {
     m_noVertices.bind();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+GlDevice::Recall GlDevice::RecallDrawing(const QByteArray& key) {
+    QOpenGLFramebufferObject& picture = m_framebuffers.front();
+    const QSize size = picture.size();
+    if (!BringToFront(m_kept, [&](const Kept& kept) { return kept.size == size && kept.key == key; })) {
+        if (m_kept.size() == kDrawingsKept)
+            m_kept.pop_back();
+        Kept& kept = m_kept.emplace_front();
+        kept.key = key;
+        kept.size = size;
+        return Recall::New;
+    }
+    if (!m_kept.front().copy)
+        return Recall::Repeated;
+    QOpenGLFramebufferObject::blitFramebuffer(&picture, &*m_kept.front().copy);
+    picture.bind();
+    return Recall::Painted;
+}
+
+void GlDevice::KeepDrawing(const QByteArray& key) {
+    QOpenGLFramebufferObject& picture = m_framebuffers.front();
+    Kept& kept = m_kept.front();
+    if (kept.key != key || qsizetype{picture.width()} * picture.height() > kKeptPixels)
+        return;
+    kept.copy.emplace(picture.size());
+    QOpenGLFramebufferObject::blitFramebuffer(&*kept.copy, &picture);
+    picture.bind();
 }
 
 void GlDevice::Collect() {

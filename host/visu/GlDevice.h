@@ -14,6 +14,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 
 inline constexpr QENSysTrace kRenderTrace("Renderer");
 
@@ -39,6 +40,19 @@ public:
     void DrawFace(const VYRFacePtr& face);
     /// Draws four vertices for a program that makes a rectangle of them.
     void DrawQuad();
+    enum class Recall {
+        /// The picture's colour is now what was kept under that key at this size.
+        Painted,
+        /// The last picture of this size came with that key too, but nothing is kept yet: what is drawn
+        /// under it now is worth keeping.
+        Repeated,
+        New
+    };
+    /// For a drawing that may come back unchanged, such as a viewer's background while only a material
+    /// changes. The key names every input of the drawing.
+    Recall RecallDrawing(const QByteArray& key);
+    /// Keeps the picture's colour under the key that was just recalled.
+    void KeepDrawing(const QByteArray& key);
 
     /// Frees the uploads of faces and pictures that are gone, and the pictures beyond the memory limit.
     void Collect();
@@ -47,6 +61,11 @@ private:
     struct Texture {
         QImage source;
         GLuint id = 0;
+    };
+    struct Kept {
+        QByteArray key;
+        QSize size;
+        std::optional<QOpenGLFramebufferObject> copy;
     };
     struct Mesh {
         std::weak_ptr<const VYR3DFaceGP> source;
@@ -65,6 +84,7 @@ private:
     // The most recently used come first.
     std::list<QOpenGLFramebufferObject> m_framebuffers;
     std::list<Texture> m_textures;
+    std::list<Kept> m_kept;
     std::list<Mesh> m_meshes;
     std::map<QByteArray, QOpenGLShaderProgram> m_programs;
     QOpenGLVertexArrayObject m_noVertices;
