@@ -26,6 +26,8 @@ public:
     }
 
     std::shared_ptr<VYRFileStamp::Watched> Watch(const QString& path) {
+        if (m_files.size() >= m_sweepAt)
+            Sweep();
         std::shared_ptr<VYRFileStamp::Watched>& watched = m_files[path];
         if (!watched)
             watched = std::make_shared<VYRFileStamp::Watched>();
@@ -48,7 +50,22 @@ private:
         });
     }
 
+    /// The system watches a limited number of files: those of which nobody keeps a stamp are let go.
+    void Sweep() {
+        for (auto file = m_files.begin(); file != m_files.end();)
+            if (file.value().use_count() == 1) {
+                if (file.value()->isWatched)
+                    removePath(file.key());
+                file = m_files.erase(file);
+            } else {
+                ++file;
+            }
+        m_sweepAt = std::max<qsizetype>(kLeastSwept, 2 * m_files.size());
+    }
+
+    static constexpr qsizetype kLeastSwept = 64;
     QHash<QString, std::shared_ptr<VYRFileStamp::Watched>> m_files;
+    qsizetype m_sweepAt = kLeastSwept;
 };
 
 } // namespace
