@@ -179,32 +179,38 @@ void GlDevice::DrawQuad() {
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-GlDevice::Recall GlDevice::RecallDrawing(const QByteArray& key) {
+GLuint GlDevice::Kept(const QByteArray& key, const std::function<void()>& draw) {
     QOpenGLFramebufferObject& picture = m_framebuffers.front();
     const QSize size = picture.size();
-    if (!BringToFront(m_kept, [&](const Kept& kept) { return kept.size == size && kept.key == key; })) {
+    if (!BringToFront(m_kept,
+                      [&](const KeptDrawing& kept) { return kept.size == size && kept.key == key; })) {
         if (m_kept.size() == kDrawingsKept)
             m_kept.pop_back();
-        Kept& kept = m_kept.emplace_front();
+        KeptDrawing& kept = m_kept.emplace_front();
         kept.key = key;
         kept.size = size;
-        return Recall::New;
+        return 0;
     }
-    if (!m_kept.front().copy)
-        return Recall::Repeated;
-    QOpenGLFramebufferObject::blitFramebuffer(&picture, &*m_kept.front().copy);
-    picture.bind();
-    return Recall::Painted;
+    KeptDrawing& kept = m_kept.front();
+    if (!kept.copy) {
+        if (qsizetype{size.width()} * size.height() > kKeptPixels)
+            return 0;
+        kept.copy.emplace(size);
+        kept.copy->bind();
+        draw();
+        picture.bind();
+    }
+    return kept.copy->texture();
 }
 
-void GlDevice::KeepDrawing(const QByteArray& key) {
-    QOpenGLFramebufferObject& picture = m_framebuffers.front();
-    Kept& kept = m_kept.front();
-    if (kept.key != key || qsizetype{picture.width()} * picture.height() > kKeptPixels)
+void GlDevice::DrawBehind(GLuint texture) {
+    QOpenGLShaderProgram* program = UseProgram("Kept");
+    if (!program)
         return;
-    kept.copy.emplace(picture.size());
-    QOpenGLFramebufferObject::blitFramebuffer(&*kept.copy, &picture);
-    picture.bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    program->setUniformValue("kept", 0);
+    DrawQuad();
 }
 
 void GlDevice::Collect() {

@@ -12,6 +12,7 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 
+#include <functional>
 #include <list>
 #include <map>
 #include <optional>
@@ -40,19 +41,13 @@ public:
     void DrawFace(const VYRFacePtr& face);
     /// Draws four vertices for a program that makes a rectangle of them.
     void DrawQuad();
-    enum class Recall {
-        /// The picture's colour is now what was kept under that key at this size.
-        Painted,
-        /// The last picture of this size came with that key too, but nothing is kept yet: what is drawn
-        /// under it now is worth keeping.
-        Repeated,
-        New
-    };
     /// For a drawing that may come back unchanged, such as a viewer's background while only a material
-    /// changes. The key names every input of the drawing.
-    Recall RecallDrawing(const QByteArray& key);
-    /// Keeps the picture's colour under the key that was just recalled.
-    void KeepDrawing(const QByteArray& key);
+    /// changes; the key names every input of the drawing. The texture of what `draw` drew at the picture's
+    /// size under that key, which is kept; from the second time that the key comes, for then it is likely
+    /// to come again. 0 the first time, and `draw` is left to the caller.
+    GLuint Kept(const QByteArray& key, const std::function<void()>& draw);
+    /// Lays a kept texture wherever the depth is still that of the far plane.
+    void DrawBehind(GLuint texture);
 
     /// Frees the uploads of faces and pictures that are gone, and the pictures beyond the memory limit.
     void Collect();
@@ -62,7 +57,7 @@ private:
         QImage source;
         GLuint id = 0;
     };
-    struct Kept {
+    struct KeptDrawing {
         QByteArray key;
         QSize size;
         std::optional<QOpenGLFramebufferObject> copy;
@@ -84,7 +79,7 @@ private:
     // The most recently used come first.
     std::list<QOpenGLFramebufferObject> m_framebuffers;
     std::list<Texture> m_textures;
-    std::list<Kept> m_kept;
+    std::list<KeptDrawing> m_kept;
     std::list<Mesh> m_meshes;
     std::map<QByteArray, QOpenGLShaderProgram> m_programs;
     QOpenGLVertexArrayObject m_noVertices;

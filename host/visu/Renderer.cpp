@@ -207,28 +207,26 @@ public:
         m_toClip *= m_view;
     }
 
-    /// The background follows what is opaque, so that the pixels which that covers are never shaded. When
-    /// it comes back unchanged, as it does while only a material changes, it is drawn whole once and then
-    /// copied.
+    /// The background follows what is opaque, so that the pixels which that covers are never shaded. While
+    /// it comes back unchanged, as it does while only a material changes, it is drawn once and then copied.
     void Draw(const std::vector<Surface>& surfaces) {
         const Background background = BackgroundOf(surfaces);
         m_gl.glDepthMask(GL_TRUE);
         m_gl.glClear(GL_DEPTH_BUFFER_BIT);
         m_gl.glEnable(GL_DEPTH_TEST);
         m_gl.glDepthFunc(GL_LEQUAL);
-        const GlDevice::Recall recall = m_gl.RecallDrawing(background.key);
-        if (recall == GlDevice::Recall::Repeated) {
+        const GLuint kept = m_gl.Kept(background.key, [&] {
+            SetUpBehind();
             DrawBackground(background);
-            m_gl.KeepDrawing(background.key);
-        }
+        });
         m_gl.glFrontFace(GL_CW);
         m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         for (const Surface& surface : surfaces)
             if (!surface.IsSeeThrough())
                 DrawSurface(surface);
 
-        if (recall == GlDevice::Recall::New)
-            DrawBackground(background);
+        SetUpBehind();
+        kept ? m_gl.DrawBehind(kept) : DrawBackground(background);
 
         // A bag lists the outer before the inner, and what is behind must be drawn first.
         for (auto surface = surfaces.rbegin(); surface != surfaces.rend(); ++surface)
@@ -304,10 +302,14 @@ private:
         return background;
     }
 
-    void DrawBackground(const Background& background) {
+    /// What lies behind covers the whole picture and mixes with nothing.
+    void SetUpBehind() {
         m_gl.glDisable(GL_CULL_FACE);
         m_gl.glDisable(GL_BLEND);
         m_gl.glDepthMask(GL_FALSE);
+    }
+
+    void DrawBackground(const Background& background) {
         QOpenGLShaderProgram* program = m_gl.UseProgram("Background", background.definitions);
         if (!program)
             return;
