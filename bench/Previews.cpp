@@ -95,10 +95,11 @@ void DecodeEnvironment(benchmark::State& state) {
 }
 
 const bool kAdded =
-    AddFigure({"slider event to new 300 x 200 picture", Timed(LightingSlider), Timed(BareView), 2.5}) &&
+    AddFigure(
+        {"slider event to new 300 x 200 picture", Timed(LightingSlider), Timed(BareView), 1.5, "ms", 3}) &&
     AddFigure(
         {"a step of a procedural slider to the new picture", Timed(ProceduralSlider), Timed(BareView), 10}) &&
-    AddFigure({"256 x 256 thumbnail", Timed(Thumbnail), Timed(BareThumbnail), 2}) &&
+    AddFigure({"256 x 256 thumbnail", Timed(Thumbnail), Timed(BareThumbnail), 1.5, "ms", 3}) &&
     AddFigure({"a step of a reflection slider, 4096 x 2048 image", Timed(ReflectionSlider),
                Timed(DecodeEnvironment), 1});
 
