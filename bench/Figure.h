@@ -18,6 +18,9 @@ struct Figure {
     /// The highest ratio of measured to reference that passes.
     double target;
     const char* unit = "ms";
+    /// How many times both are measured in turn, of which the medians are compared: the load that other
+    /// programs put on the machine then weighs on both alike.
+    int rounds = 1;
 };
 
 /// Always true, so that the call can initialise a static in the figure's own file. The measurements run

@@ -3,19 +3,30 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int kNameWidth = 60;
+
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
 
 /// Prints the figure's row, and tells whether it meets its target.
 bool Report(const Figure& figure) {
     std::printf("%-*s ", kNameWidth, figure.name.c_str());
     std::fflush(stdout);
     try {
-        const double reference = figure.reference();
-        const double measured = figure.measured();
+        std::vector<double> references, measurements;
+        for (int round = 0; round < figure.rounds; ++round) {
+            references.push_back(figure.reference());
+            measurements.push_back(figure.measured());
+        }
+        const double reference = Median(references), measured = Median(measurements);
         const double ratio = measured / reference;
         const bool met = ratio <= figure.target;
         std::printf("%9.2f %-2s %9.2f %-2s %7.2f %7.2f  %s\n", measured, figure.unit, reference, figure.unit,

@@ -30,25 +30,41 @@ void ProceduralSlider(benchmark::State& state) {
     StepSlider(state, "gainSld", Session::Find("viewer"));
 }
 
+/// The least program that shows the viewer's picture: each turn has the widget painted anew, and its paint
+/// draws the sphere on its ground and under its sky, reads it back and paints it.
 void BareView(benchmark::State& state) {
-    BareSphere sphere(kViewSize);
-    for (auto _ : state)
-        sphere.Draw();
+    BarePicture picture(kViewSize);
+    picture.show();
+    Session::AwaitPaint(&picture);
+    for (auto _ : state) {
+        picture.update();
+        Session::AwaitPaint(&picture);
+    }
 }
 
 void Thumbnail(benchmark::State& state) {
     const Session session;
-    for (auto _ : state)
+    const auto draw = [&] {
         if (VYRPixelImage_var picture; Failed(session.Pictures()->GetThumbnail(
                 session.SampleNamed("Bricks").reference, &picture, 256, 256)))
             throw std::runtime_error("no thumbnail");
+    };
+    // The first thumbnail compiles the programs and reads the studio's maps. Timing it would let one cold
+    // turn decide how many turns are timed, so both sides are warm.
+    draw();
+    for (auto _ : state)
+        draw();
 }
 
 void BareThumbnail(benchmark::State& state) {
     BareSphere sphere({1024, 1024});
-    for (auto _ : state)
+    const auto draw = [&] {
         benchmark::DoNotOptimize(
             sphere.Draw().scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    };
+    draw();
+    for (auto _ : state)
+        draw();
 }
 
 QString LargeEnvironment() {
@@ -79,10 +95,11 @@ void DecodeEnvironment(benchmark::State& state) {
 }
 
 const bool kAdded =
-    AddFigure({"slider event to new 300 x 200 picture", Timed(LightingSlider), Timed(BareView), 2.5}) &&
+    AddFigure(
+        {"slider event to new 300 x 200 picture", Timed(LightingSlider), Timed(BareView), 1.5, "ms", 3}) &&
     AddFigure(
         {"a step of a procedural slider to the new picture", Timed(ProceduralSlider), Timed(BareView), 10}) &&
-    AddFigure({"256 x 256 thumbnail", Timed(Thumbnail), Timed(BareThumbnail), 2}) &&
+    AddFigure({"256 x 256 thumbnail", Timed(Thumbnail), Timed(BareThumbnail), 1.5, "ms", 3}) &&
     AddFigure({"a step of a reflection slider, 4096 x 2048 image", Timed(ReflectionSlider),
                Timed(DecodeEnvironment), 1});
 

@@ -1,27 +1,74 @@
 #include "bench/bare/BareSphere.h"
 
 #include <QOpenGLFunctions>
+#include <QPainter>
 
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr const char* kVertexProgram = R"(
+constexpr const char* kSphereVertices = R"(
     attribute vec2 angles; uniform vec2 extent; varying vec3 normal; varying vec2 uv;
     void main() {
         normal = vec3(sin(angles.y) * cos(angles.x), cos(angles.y), sin(angles.y) * sin(angles.x));
         uv = angles / 3.14159;
-        gl_Position = vec4(normal.xy * extent, -0.5 * normal.z, 1.0);
+        gl_Position = vec4(normal.x * extent.x, -normal.y * extent.y, -0.5 * normal.z, 1.0);
     })";
-constexpr const char* kFragmentProgram = R"(
-    uniform sampler2D picture; varying vec3 normal; varying vec2 uv;
+constexpr const char* kSphereFragments = R"(
+    uniform sampler2D picture; uniform vec3 toLight[3], halfway[3]; uniform float strength[3];
+    varying vec3 normal; varying vec2 uv;
     void main() {
         vec3 n = normalize(normal);
-        float light = 0.2 + 0.8 * max(dot(n, vec3(-0.5, 0.5, 0.707)), 0.0);
-        float shine = pow(max(dot(n, vec3(-0.27, 0.27, 0.924)), 0.0), 32.0);
-        gl_FragColor = vec4(texture2D(picture, uv).rgb * light + shine, 1.0);
+        float light = 0.2, shine = 0.0;
+        for (int i = 0; i < 3; ++i) {
+            light += strength[i] * max(dot(n, toLight[i]), 0.0);
+            shine += strength[i] * pow(max(dot(n, halfway[i]), 0.0), 32.0);
+        }
+        gl_FragColor = vec4(texture2D(picture, uv).rgb * light + 0.2 * shine, 1.0);
     })";
+
+// The eye looks down at the sphere's middle, and the ground lies at the sphere's foot.
+constexpr const char* kBackgroundVertices = R"(
+    attribute vec2 corner; varying vec2 place;
+    void main() {
+        place = corner;
+        gl_Position = vec4(corner.x, -corner.y, 1.0, 1.0);
+    })";
+constexpr const char* kBackgroundFragments = R"(
+    uniform vec2 halfExtent, down; uniform float away; uniform vec3 top, bottom, ground, grid, shadow;
+    varying vec2 place;
+    void main() {
+        vec3 sky = mix(bottom, top, 0.5 + 0.5 * place.y);
+        vec2 eyeRay = place * halfExtent;
+        vec3 ray = vec3(eyeRay.x, eyeRay.y * down.y - down.x, -eyeRay.y * down.x - down.y);
+        float along = (-away * down.x - 1.0) / min(ray.y, -1e-6);
+        vec2 spot = ray.xz * along + vec2(0.0, away * down.y);
+        vec2 cell = spot * 3.0;
+        vec2 toLine = abs(fract(cell) - 0.5) / (fwidth(cell) + 0.008);
+        vec3 land = mix(grid, ground, 0.45 + 0.55 * min(min(toLine.x, toLine.y), 1.0));
+        float near = dot(spot, spot);
+        float shade = max(1.0 - 0.6 * near, 0.0);
+        land = mix(land, shadow, 0.5 * shade * shade);
+        float fade = ray.y < 0.0 ? clamp(1.5 - 1.5 * near / (2.2 * 2.2), 0.0, 1.0) : 0.0;
+        gl_FragColor = vec4(mix(sky, land, fade), 1.0);
+    })";
+
+constexpr float kSphereShare = 0.85f, kHalfAngleTangent = 0.3f, kLookingDown = 0.35f;
+
+QVector3D Color(int red, int green, int blue) { return QVector3D(red, green, blue) / 255; }
+
+void Build(QOpenGLShaderProgram& program, const char* vertices, const char* fragments) {
+    if (!program.addShaderFromSourceCode(QOpenGLShader::Vertex, vertices) ||
+        !program.addShaderFromSourceCode(QOpenGLShader::Fragment, fragments) || !program.link())
+        throw std::runtime_error("the bare programs do not compile: " + program.log().toStdString());
+}
+
+void Fill(QOpenGLBuffer& buffer, const std::vector<QVector2D>& points) {
+    buffer.create();
+    buffer.bind();
+    buffer.allocate(points.data(), static_cast<int>(points.size() * sizeof(QVector2D)));
+}
 
 } // namespace
 
@@ -34,8 +81,8 @@ BareSphere::BareSphere(QSize size) {
     picture.fill(Qt::darkRed);
     m_texture.emplace(picture);
     m_texture->setMinMagFilters(QOpenGLTexture::LinearMipMapNearest, QOpenGLTexture::Linear);
-    m_program.addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexProgram);
-    m_program.addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentProgram);
+    Build(m_sphere, kSphereVertices, kSphereFragments);
+    Build(m_background, kBackgroundVertices, kBackgroundFragments);
 
     constexpr int kSteps = 32;
     constexpr float kStep = std::numbers::pi_v<float> / kSteps;
@@ -44,15 +91,31 @@ BareSphere::BareSphere(QSize size) {
         for (int j = 0; j <= kSteps; ++j)
             angles.insert(angles.end(), {{2 * kStep * i, kStep * j}, {2 * kStep * (i + 1), kStep * j}});
     m_vertexCount = static_cast<int>(angles.size());
-    m_vertices.create();
-    m_vertices.bind();
-    m_vertices.allocate(angles.data(), m_vertexCount * sizeof(QVector2D));
+    Fill(m_vertices, angles);
+    Fill(m_corners, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
 
-    m_program.bind();
-    m_program.enableAttributeArray("angles");
-    m_program.setAttributeBuffer("angles", GL_FLOAT, 0, 2);
-    m_program.setUniformValue("extent", 0.85f * size.height() / size.width(), 0.85f);
-    m_texture->bind();
+    const float aspect = static_cast<float>(size.width()) / size.height();
+    m_sphere.bind();
+    m_sphere.setUniformValue("extent", kSphereShare / aspect, kSphereShare);
+    const QVector3D toLight[] = {QVector3D(-0.5f, 0.5f, 0.7f).normalized(),
+                                 QVector3D(0.75f, -0.1f, 0.6f).normalized(),
+                                 QVector3D(0, 1, 0.3f).normalized()};
+    QVector3D halfway[3];
+    for (int i = 0; i < 3; ++i)
+        halfway[i] = (toLight[i] + QVector3D(0, 0, 1)).normalized();
+    const GLfloat strength[] = {0.75f, 0.25f, 0.2f};
+    m_sphere.setUniformValueArray("toLight", toLight, 3);
+    m_sphere.setUniformValueArray("halfway", halfway, 3);
+    m_sphere.setUniformValueArray("strength", strength, 3, 1);
+    m_background.bind();
+    m_background.setUniformValue("halfExtent", kHalfAngleTangent * aspect, kHalfAngleTangent);
+    m_background.setUniformValue("down", std::sin(kLookingDown), std::cos(kLookingDown));
+    m_background.setUniformValue("away", 1 / (kSphereShare * kHalfAngleTangent));
+    m_background.setUniformValue("top", Color(203, 211, 222));
+    m_background.setUniformValue("bottom", Color(238, 240, 243));
+    m_background.setUniformValue("ground", Color(226, 228, 232));
+    m_background.setUniformValue("grid", Color(150, 156, 166));
+    m_background.setUniformValue("shadow", Color(0, 0, 0));
 }
 
 BareSphere::~BareSphere() { m_context.makeCurrent(&m_surface); }
@@ -62,9 +125,36 @@ QImage BareSphere::Draw() {
         m_context.makeCurrent(&m_surface);
     QOpenGLFunctions* gl = m_context.functions();
     m_framebuffer->bind();
-    gl->glViewport(0, 0, m_framebuffer->width(), m_framebuffer->height());
+    const QSize size = m_framebuffer->size();
+    gl->glViewport(0, 0, size.width(), size.height());
     gl->glEnable(GL_DEPTH_TEST);
-    gl->glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    gl->glDepthFunc(GL_LEQUAL);
+    gl->glDepthMask(GL_TRUE);
+    // The background covers every pixel that the sphere leaves.
+    gl->glClear(GL_DEPTH_BUFFER_BIT);
+
+    m_sphere.bind();
+    m_texture->bind();
+    m_vertices.bind();
+    m_sphere.enableAttributeArray("angles");
+    m_sphere.setAttributeBuffer("angles", GL_FLOAT, 0, 2);
     gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, m_vertexCount);
-    return m_framebuffer->toImage();
+
+    m_background.bind();
+    m_corners.bind();
+    m_background.enableAttributeArray("corner");
+    m_background.setAttributeBuffer("corner", GL_FLOAT, 0, 2);
+    gl->glDepthMask(GL_FALSE);
+    gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+
+    QImage picture(size, QImage::Format_RGB32);
+    gl->glReadPixels(0, 0, size.width(), size.height(), GL_BGRA, GL_UNSIGNED_BYTE, picture.bits());
+    return picture;
 }
+
+BarePicture::BarePicture(QSize size) : m_sphere(size) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFixedSize(size);
+}
+
+void BarePicture::paintEvent(QPaintEvent*) { QPainter(this).drawImage(rect(), m_sphere.Draw()); }

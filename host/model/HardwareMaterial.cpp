@@ -1,6 +1,7 @@
 #include "host/model/HardwareMaterial.h"
 
 #include "host/core/Dictionary.h"
+#include "host/core/FileStamp.h"
 #include "host/imaging/ImageServices.h"
 #include "host/model/HardwarePositionedMaterial.h"
 #include "host/model/PlasticMaterial.h"
@@ -17,13 +18,31 @@ float Single(double value) {
     return static_cast<float>(std::clamp(value, -kLargest, kLargest));
 }
 
-/// Keeps `image` while the link's file gives the picture that it already has.
-template <class Image> VYRVar<Image> Follow(VYRVar<Image>& image, const VYRDocumentLink& link) {
-    const auto pixels = VYRReadDocumentImage(link.Document());
-    if (!pixels || !image || pixels->Native().cacheKey() != image->Native().cacheKey())
-        image = pixels ? VYRMake<Image>(*pixels) : nullptr;
-    return image;
-}
+/// The picture of a link's file. A preview asks for it at every drawing, so the file is read again only
+/// when the link leads to another document or the file has changed, and the image is kept while the file
+/// gives the picture that it already has.
+template <class Image> class Followed {
+public:
+    VYRVar<Image> Follow(const VYRDocumentLink& link) {
+        const VYRIPLMDmtDocument_var document = link.Document();
+        if (document.Get() == m_document.Get() && m_stamp.IsUnchanged())
+            return m_image;
+        m_document = document;
+        VYRUnicodeString path;
+        m_stamp = Succeeded(VYRRbaImageServices::GetProjectionPath(document, path)) ? VYRFileStamp(path)
+                                                                                    : VYRFileStamp();
+        const auto pixels = VYRReadDocumentImage(document);
+        if (!pixels || !m_image || pixels->Native().cacheKey() != m_image->Native().cacheKey())
+            m_image = pixels ? VYRMake<Image>(*pixels) : nullptr;
+        return m_image;
+    }
+    const VYRVar<Image>& Last() const { return m_image; }
+
+private:
+    VYRIPLMDmtDocument_var m_document;
+    VYRFileStamp m_stamp;
+    VYRVar<Image> m_image;
+};
 
 class HardwareView : public VYRIHardwareMaterial {
 public:
@@ -41,13 +60,13 @@ public:
     VYRReflectionType GetReflectionMode() const override { return Values().reflectionType; }
 
     VYRRmaEnvironmentPixelImage_var GetEnvironmentImage() override {
-        return Follow(m_environment, Values().reflectionImage);
+        return m_environment.Follow(Values().reflectionImage);
     }
 
     VYRTexturePixelImage_var GetTextureImage() override {
         const VYRPlasticValues& values = Values();
         if (values.type < VYRMaterialType::Marble || values.type > VYRMaterialType::Chessboard)
-            return Follow(m_texture, values.textureImage);
+            return m_texture.Follow(values.textureImage);
         if (const std::pair recipe(values.type, values.procedural); !m_baked || recipe != m_recipe) {
             m_recipe = recipe;
             m_baked = VYRBakeTexture(values.type, values.procedural);
@@ -65,7 +84,7 @@ public:
         const VYRPlasticValues& values = Values();
         if (!Owner().GetTextureSize())
             return {Single(values.translationU), Single(values.translationV)};
-        const VYRSize pixels = m_texture ? m_texture->GetSize() : VYRSize{1, 1};
+        const VYRSize pixels = m_texture.Last() ? m_texture.Last()->GetSize() : VYRSize{1, 1};
         const double perPixel = values.textureSize / std::max(pixels.width, pixels.height);
         const auto inTiles = [](double length, double tile) { return tile != 0 ? Single(length / tile) : 0; };
         return {inTiles(values.translationU, values.scaleU * pixels.width * perPixel),
@@ -76,8 +95,9 @@ private:
     VYRPlasticMaterial& Owner() const { return *QueryInterface<VYRPlasticMaterial>(); }
     const VYRPlasticValues& Values() const { return Owner().Values(); }
 
-    VYRRmaEnvironmentPixelImage_var m_environment;
-    VYRTexturePixelImage_var m_texture, m_baked;
+    Followed<VYRRmaEnvironmentPixelImage> m_environment;
+    Followed<VYRTexturePixelImage> m_texture;
+    VYRTexturePixelImage_var m_baked;
     std::pair<VYRMaterialType, VYRProceduralValues> m_recipe;
 };
 

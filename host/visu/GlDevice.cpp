@@ -9,6 +9,10 @@ namespace {
 constexpr int kLargestPicture = 8192, kLargestTexture = 2048;
 constexpr std::size_t kFramebuffersKept = 4;
 constexpr qsizetype kTextureBytes = 256 << 20;
+/// Drawings that come back unchanged: the backgrounds of a viewer and of its smoother pictures, of
+/// thumbnails, and of a preview in an editor.
+constexpr std::size_t kDrawingsKept = 4;
+constexpr qsizetype kKeptPixels = 2048 * 2048;
 
 GlDevice* g_device = nullptr;
 
@@ -173,6 +177,40 @@ void GlDevice::Upload(const VYR3DFaceGP& face, Mesh& mesh) {
 void GlDevice::DrawQuad() {
     m_noVertices.bind();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+GLuint GlDevice::Kept(const QByteArray& key, const std::function<void()>& draw) {
+    QOpenGLFramebufferObject& picture = m_framebuffers.front();
+    const QSize size = picture.size();
+    if (!BringToFront(m_kept,
+                      [&](const KeptDrawing& kept) { return kept.size == size && kept.key == key; })) {
+        if (m_kept.size() == kDrawingsKept)
+            m_kept.pop_back();
+        KeptDrawing& kept = m_kept.emplace_front();
+        kept.key = key;
+        kept.size = size;
+        return 0;
+    }
+    KeptDrawing& kept = m_kept.front();
+    if (!kept.copy) {
+        if (qsizetype{size.width()} * size.height() > kKeptPixels)
+            return 0;
+        kept.copy.emplace(size);
+        kept.copy->bind();
+        draw();
+        picture.bind();
+    }
+    return kept.copy->texture();
+}
+
+void GlDevice::DrawBehind(GLuint texture) {
+    QOpenGLShaderProgram* program = UseProgram("Kept");
+    if (!program)
+        return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    program->setUniformValue("kept", 0);
+    DrawQuad();
 }
 
 void GlDevice::Collect() {

@@ -12,8 +12,10 @@
 #include <QOpenGLShaderProgram>
 #include <QOpenGLVertexArrayObject>
 
+#include <functional>
 #include <list>
 #include <map>
+#include <optional>
 
 inline constexpr QENSysTrace kRenderTrace("Renderer");
 
@@ -39,6 +41,13 @@ public:
     void DrawFace(const VYRFacePtr& face);
     /// Draws four vertices for a program that makes a rectangle of them.
     void DrawQuad();
+    /// For a drawing that may come back unchanged, such as a viewer's background while only a material
+    /// changes; the key names every input of the drawing. The texture of what `draw` drew at the picture's
+    /// size under that key, which is kept; from the second time that the key comes, for then it is likely
+    /// to come again. 0 the first time, and `draw` is left to the caller.
+    GLuint Kept(const QByteArray& key, const std::function<void()>& draw);
+    /// Lays a kept texture wherever the depth is still that of the far plane.
+    void DrawBehind(GLuint texture);
 
     /// Frees the uploads of faces and pictures that are gone, and the pictures beyond the memory limit.
     void Collect();
@@ -47,6 +56,11 @@ private:
     struct Texture {
         QImage source;
         GLuint id = 0;
+    };
+    struct KeptDrawing {
+        QByteArray key;
+        QSize size;
+        std::optional<QOpenGLFramebufferObject> copy;
     };
     struct Mesh {
         std::weak_ptr<const VYR3DFaceGP> source;
@@ -65,6 +79,7 @@ private:
     // The most recently used come first.
     std::list<QOpenGLFramebufferObject> m_framebuffers;
     std::list<Texture> m_textures;
+    std::list<KeptDrawing> m_kept;
     std::list<Mesh> m_meshes;
     std::map<QByteArray, QOpenGLShaderProgram> m_programs;
     QOpenGLVertexArrayObject m_noVertices;

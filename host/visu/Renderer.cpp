@@ -1,5 +1,6 @@
 #include "host/visu/Renderer.h"
 
+#include "host/core/FileStamp.h"
 #include "host/core/System.h"
 #include "host/visu/GlDevice.h"
 #include "host/visu/GraphicMaterial.h"
@@ -27,10 +28,42 @@ QVector3D ToQt(VYRColor color) { return {Tame(color.r), Tame(color.g), Tame(colo
 QVector4D ToQt(VYRRgba color) { return QVector4D(color.r, color.g, color.b, color.a) / 255; }
 using ::ToQt;
 
-VYRPixelImage_var GraphicImage(const VYRUnicodeString& name) {
-    const auto path =
-        name.empty() ? std::nullopt : VYRFindPath(name, VYRGetEnv("VYRGraphicPath").value_or(""));
-    return path ? VYRPixelImage::CreateFromFile(*path) : nullptr;
+/// A picture of the graphic path, such as an environment's maps.
+struct GraphicFile {
+    VYRFileStamp stamp;
+    VYRPixelImage_var image;
+
+    /// The hue of its mean colour, as bright as a white light.
+    QVector3D Tint() const {
+        if (!tint) {
+            const QColor mean = image->Native()
+                                    .scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .pixelColor(0, 0);
+            tint = QVector3D(mean.redF(), mean.greenF(), mean.blueF()) / std::max(mean.valueF(), 0.01f);
+        }
+        return *tint;
+    }
+    mutable std::optional<QVector3D> tint;
+};
+
+/// Null when there is none. Every picture asks for the environment's maps, so what was found stays found
+/// while the search path and the file are unchanged; a file that is missing is looked for each time.
+const GraphicFile* FindGraphicFile(const VYRUnicodeString& name) {
+    constexpr std::size_t kMostKept = 8;
+    static std::map<std::pair<VYRUnicodeString, VYRString>, GraphicFile> kept;
+    if (name.empty())
+        return nullptr;
+    std::pair key(name, VYRGetEnv("VYRGraphicPath").value_or(""));
+    if (const auto found = kept.find(key); found != kept.end() && found->second.stamp.IsUnchanged())
+        return &found->second;
+    kept.erase(key);
+    const auto path = VYRFindPath(key.first, key.second);
+    GraphicFile file{path ? VYRFileStamp(*path) : VYRFileStamp()};
+    if (!path || !(file.image = VYRPixelImage::CreateFromFile(*path)))
+        return nullptr;
+    if (kept.size() == kMostKept)
+        kept.clear();
+    return &kept.emplace(std::move(key), std::move(file)).first->second;
 }
 
 /// The faces of one object, with its look.
@@ -80,11 +113,8 @@ struct Lights {
 
         // The usual global illumination, a grey of 0.6, lights a surface with its full ambient colour.
         ambient = ToQt(environment.globalIllumination).toVector3D() / 0.6f;
-        if (const auto map = GraphicImage(environment.diffuseMap)) {
-            const QColor mean =
-                map->Native().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
-            ambient *= QVector3D(mean.redF(), mean.greenF(), mean.blueF()) / std::max(mean.valueF(), 0.01f);
-        }
+        if (const GraphicFile* map = FindGraphicFile(environment.diffuseMap))
+            ambient *= map->Tint();
     }
 
     void Expose(QVector3D toEye) {
@@ -177,22 +207,26 @@ public:
         m_toClip *= m_view;
     }
 
-    /// The background follows what is opaque, so that the pixels which that covers are never shaded.
+    /// The background follows what is opaque, so that the pixels which that covers are never shaded. While
+    /// it comes back unchanged, as it does while only a material changes, it is drawn once and then copied.
     void Draw(const std::vector<Surface>& surfaces) {
+        const Background background = BackgroundOf(surfaces);
         m_gl.glDepthMask(GL_TRUE);
         m_gl.glClear(GL_DEPTH_BUFFER_BIT);
         m_gl.glEnable(GL_DEPTH_TEST);
         m_gl.glDepthFunc(GL_LEQUAL);
+        const GLuint kept = m_gl.Kept(background.key, [&] {
+            SetUpBehind();
+            DrawBackground(background);
+        });
         m_gl.glFrontFace(GL_CW);
         m_gl.glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         for (const Surface& surface : surfaces)
             if (!surface.IsSeeThrough())
                 DrawSurface(surface);
 
-        m_gl.glDisable(GL_CULL_FACE);
-        m_gl.glDisable(GL_BLEND);
-        m_gl.glDepthMask(GL_FALSE);
-        DrawBackground(surfaces);
+        SetUpBehind();
+        kept ? m_gl.DrawBehind(kept) : DrawBackground(background);
 
         // A bag lists the outer before the inner, and what is behind must be drawn first.
         for (auto surface = surfaces.rbegin(); surface != surfaces.rend(); ++surface)
@@ -201,6 +235,19 @@ public:
     }
 
 private:
+    /// What the background program is given.
+    struct Background {
+        QByteArray definitions;
+        QMatrix4x4 fromClip;
+        QVector4D top, bottom;
+        bool hasGround = false;
+        QVector3D eye;
+        QVector4D place, color, gridColor, shadowColor;
+        std::vector<QVector4D> shadows;
+        /// All of the above, bit for bit.
+        QByteArray key;
+    };
+
     static QMatrix4x4 ViewOf(const VYR3DCamera& camera) {
         QMatrix4x4 view;
         view.lookAt(ToQt(camera.origin), ToQt(camera.target), ToQt(camera.zenith));
@@ -209,9 +256,10 @@ private:
 
     /// The sky, and the ground when the eye is above it. Each separate object casts a soft round shadow:
     /// x and y of its middle, its radius, its darkness.
-    void DrawBackground(const std::vector<Surface>& surfaces) {
+    Background BackgroundOf(const std::vector<Surface>& surfaces) const {
         const auto& ground = m_environment.groundPlane;
-        std::vector<QVector4D> shadows;
+        Background background;
+        std::vector<QVector4D>& shadows = background.shadows;
         float height = ground ? ground->height : 0;
         for (const Surface& surface : surfaces)
             for (const VYRFacePtr& face : surface.faces) {
@@ -225,25 +273,57 @@ private:
                     height = std::min<float>(height, face->origin.z + face->positions[i + 2]);
                 }
             }
-        const bool hasGround = ground && !shadows.empty() && m_eye.z() > height;
-        shadows.resize(std::min<std::size_t>(shadows.size(), kMostShadows));
-        QOpenGLShaderProgram* program =
-            m_gl.UseProgram("Background", hasGround ? "#define GROUND\n#define SHADOWS " +
-                                                          QByteArray::number(shadows.size()) + '\n'
-                                                    : QByteArray());
+        background.hasGround = ground && !shadows.empty() && m_eye.z() > height;
+        shadows.resize(background.hasGround ? std::min<std::size_t>(shadows.size(), kMostShadows) : 0);
+        if (background.hasGround) {
+            background.definitions =
+                "#define GROUND\n#define SHADOWS " + QByteArray::number(shadows.size()) + '\n';
+            background.eye = m_eye;
+            background.place = QVector4D(m_bounds.center.x, m_bounds.center.y, height, m_bounds.radius);
+            background.color = ToQt(ground->color);
+            background.gridColor = ToQt(ground->gridColor);
+            background.shadowColor = ToQt(ground->shadowColor);
+        }
+        background.fromClip = m_toClip.inverted();
+        background.top = ToQt(m_environment.skyTop);
+        background.bottom = ToQt(m_environment.skyBottom);
+
+        QByteArray& key = background.key;
+        const auto add = [&key](const auto* values, std::size_t count) {
+            key.append(reinterpret_cast<const char*>(values), static_cast<qsizetype>(count * sizeof *values));
+        };
+        key = background.definitions;
+        add(background.fromClip.constData(), 16);
+        for (const QVector4D& vector : {background.top, background.bottom, background.place, background.color,
+                                        background.gridColor, background.shadowColor})
+            add(&vector, 1);
+        add(&background.eye, 1);
+        add(shadows.data(), shadows.size());
+        return background;
+    }
+
+    /// What lies behind covers the whole picture and mixes with nothing.
+    void SetUpBehind() {
+        m_gl.glDisable(GL_CULL_FACE);
+        m_gl.glDisable(GL_BLEND);
+        m_gl.glDepthMask(GL_FALSE);
+    }
+
+    void DrawBackground(const Background& background) {
+        QOpenGLShaderProgram* program = m_gl.UseProgram("Background", background.definitions);
         if (!program)
             return;
-        program->setUniformValue("fromClip", m_toClip.inverted());
-        program->setUniformValue("top", ToQt(m_environment.skyTop));
-        program->setUniformValue("bottom", ToQt(m_environment.skyBottom));
-        if (hasGround) {
-            program->setUniformValue("eye", m_eye);
-            program->setUniformValue(
-                "place", QVector4D(m_bounds.center.x, m_bounds.center.y, height, m_bounds.radius));
-            program->setUniformValue("color", ToQt(ground->color));
-            program->setUniformValue("gridColor", ToQt(ground->gridColor));
-            program->setUniformValue("shadowColor", ToQt(ground->shadowColor));
-            program->setUniformValueArray("shadows", shadows.data(), static_cast<int>(shadows.size()));
+        program->setUniformValue("fromClip", background.fromClip);
+        program->setUniformValue("top", background.top);
+        program->setUniformValue("bottom", background.bottom);
+        if (background.hasGround) {
+            program->setUniformValue("eye", background.eye);
+            program->setUniformValue("place", background.place);
+            program->setUniformValue("color", background.color);
+            program->setUniformValue("gridColor", background.gridColor);
+            program->setUniformValue("shadowColor", background.shadowColor);
+            program->setUniformValueArray("shadows", background.shadows.data(),
+                                          static_cast<int>(background.shadows.size()));
         }
         m_gl.DrawQuad();
     }
@@ -251,8 +331,9 @@ private:
     VYRPixelImage_var EnvironmentOf(const Surface& surface) const {
         if (!surface.Mirrors() || surface.shading.environment)
             return surface.shading.environment;
-        const auto own = GraphicImage(m_environment.specularMap);
-        return own ? own : VYRPixelImage_var(VYRTexturePixelImage::GetImageFromList("DefaultEnvironment"));
+        const GraphicFile* own = FindGraphicFile(m_environment.specularMap);
+        return own ? own->image
+                   : VYRPixelImage_var(VYRTexturePixelImage::GetImageFromList("DefaultEnvironment"));
     }
 
     void DrawSurface(const Surface& surface) {

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <filesystem>
+
 namespace {
 
 constexpr const char* kChannel = "VYRRmaVisuRenderingPreview";
@@ -204,6 +206,36 @@ TEST_F(PreviewTest, EnvironmentImageThatReturnsShowsAgain) {
         hues += Hue(Draw().pixelColor(48, 70));
     }
     EXPECT_EQ(hues, "g-g");
+}
+
+TEST_F(PreviewTest, MapsChangedOnDiskShowAtTheNextPicture) {
+    // The studio's diffuse map, first on the graphic path.
+    const std::string diffuseMap = WriteFile("studio_white_design_Diffuse_Map.dds", "");
+    const std::string folder = diffuseMap.substr(0, diffuseMap.rfind('/'));
+    const std::string graphics = VYRGetEnv("VYRGraphicPath").value_or("");
+    QFile::remove(diffuseMap.c_str());
+    QFile::copy((graphics + "/studio_white_design_Diffuse_Map.dds").c_str(), diffuseMap.c_str());
+    SetEnv("VYRGraphicPath", (folder + ':' + graphics).c_str());
+    const QImage white = Thumbnail(SampleNamed("Red"));
+    QFile::remove(diffuseMap.c_str());
+    QFile::copy((graphics + "/VYRRmaCpt2DNormalMapOrangeSkin.dds").c_str(), diffuseMap.c_str());
+    Settle();
+    EXPECT_GT(Changed(white, Thumbnail(SampleNamed("Red"))), 50) << "the studio's light, tinted by its map";
+
+    auto* bricks = Show(SampleNamed("Bricks"));
+    bricks->SetTextureImage(VYRCreateDocument(WriteImage("map.png", Qt::red)));
+    EXPECT_EQ(Hue(MiddleOf(Draw())), 'r');
+    WriteImage("map.png", Qt::blue, {20, 20});
+    Settle();
+    EXPECT_EQ(Hue(MiddleOf(Draw())), 'b') << "a texture written anew";
+
+    auto* chrome = Show(SampleNamed("Chrome"));
+    const std::string room = WriteImage("room.png", Qt::green);
+    chrome->SetReflectionImage(VYRCreateDocument(room));
+    EXPECT_EQ(Hue(Draw().pixelColor(48, 70)), 'g');
+    std::filesystem::rename(WriteImage("saved.png", Qt::red, {20, 20}), room);
+    Settle();
+    EXPECT_EQ(Hue(Draw().pixelColor(48, 70)), 'r') << "a reflection image replaced by another file";
 }
 
 TEST_F(PreviewTest, UnchangedValuesAreNotPushedAgain) {
