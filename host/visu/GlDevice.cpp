@@ -13,6 +13,10 @@ constexpr qsizetype kTextureBytes = 256 << 20;
 /// thumbnails, and of a preview in an editor.
 constexpr std::size_t kDrawingsKept = 4;
 constexpr qsizetype kKeptPixels = 2048 * 2048;
+/// Below this, shading the drawing again costs less than copying it: the software renderer waits for the
+/// frame being drawn before it samples a texture that was once drawn into, and that wait outgrows the
+/// shading of a small picture once the context has drawn many others.
+constexpr qsizetype kFewestKeptPixels = 512 * 512;
 
 GlDevice* g_device = nullptr;
 
@@ -182,6 +186,8 @@ void GlDevice::DrawQuad() {
 GLuint GlDevice::Kept(const QByteArray& key, const std::function<void()>& draw) {
     QOpenGLFramebufferObject& picture = m_framebuffers.front();
     const QSize size = picture.size();
+    if (qsizetype{size.width()} * size.height() < kFewestKeptPixels)
+        return 0;
     if (!BringToFront(m_kept,
                       [&](const KeptDrawing& kept) { return kept.size == size && kept.key == key; })) {
         if (m_kept.size() == kDrawingsKept)

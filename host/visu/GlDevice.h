@@ -44,7 +44,8 @@ public:
     /// For a drawing that may come back unchanged, such as a viewer's background while only a material
     /// changes; the key names every input of the drawing. The texture of what `draw` drew at the picture's
     /// size under that key, which is kept; from the second time that the key comes, for then it is likely
-    /// to come again. 0 the first time, and `draw` is left to the caller.
+    /// to come again. 0 the first time, and for a picture too small to gain by a copy: `draw` is then left
+    /// to the caller.
     GLuint Kept(const QByteArray& key, const std::function<void()>& draw);
     /// Lays a kept texture wherever the depth is still that of the far plane.
     void DrawBehind(GLuint texture);
