@@ -287,8 +287,8 @@ Decoded Read(const std::string& path, const VYRRasterization& how) {
         key += QChar::Null + QString::number(how.dpi) + ';' + groups.join(';');
     }
     // A file that fails does so however it is drawn, and each try may take the longest wait: its failure
-    // stands for the file.
-    for (const QString& known : {fileKey, key})
+    // stands for the file, unless that very drawing was made before.
+    for (const QString& known : {key, fileKey})
         if (const Decoded* decoded = cache.object(known))
             return *decoded;
     const Decoded decoded = Decode(file, groups, how.dpi);

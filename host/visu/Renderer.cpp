@@ -208,7 +208,8 @@ public:
     }
 
     /// The background follows what is opaque, so that the pixels which that covers are never shaded. While
-    /// it comes back unchanged, as it does while only a material changes, it is drawn once and then copied.
+    /// it comes back unchanged, as it does while only a material changes, a large one is drawn once and then
+    /// copied.
     void Draw(const std::vector<Surface>& surfaces) {
         const Background background = BackgroundOf(surfaces);
         m_gl.glDepthMask(GL_TRUE);
