@@ -94,30 +94,33 @@ void Layout::BuildTypeRow(int& level) {
 void Layout::BuildOptions(int& level) {
     auto* stack = new VYRVidLayStack(this, "OptionStack", VYRVidOrientation::Horizontal);
     SetConstraints(stack, {0, kOptionLine, 2}, kAttachWidthAndTop);
-    stack->SetEnabled(m_editable);
+    std::vector<VYRVidWidget*> options;
+    const auto add = [&]<class Widget>(Widget* widget) {
+        stack->Add(widget);
+        options.push_back(widget);
+        return widget;
+    };
     const auto addLabel = [&](const char* name, const VYRUnicodeString& text) {
-        auto* label = new VYRVidGPLabel(stack, name, text, kOptionTextHeight);
-        stack->Add(label);
-        return label;
+        return add(new VYRVidGPLabel(stack, name, text, kOptionTextHeight));
     };
 
     if (HasOption("MaterialModificationBufferization", level)) {
-        m_bufferizeModif = new VYRVidCtlCheckBox(stack, "BufferizeModif", Text("BufferizeModif.Title"));
+        m_bufferizeModif = add(new VYRVidCtlCheckBox(stack, "BufferizeModif", Text("BufferizeModif.Title")));
         m_bufferizeModif->SetTooltip(Text("BufferizeModif.ShortHelp"));
         m_bufferizeModif->SetChecked(true);
-        stack->Add(m_bufferizeModif);
         AddAnalyseNotificationCB(m_bufferizeModif, VYRVidCtlButton::Click, {this, &Self::BufferizeModifCB});
         m_shaderOptions.push_back(m_bufferizeModif);
     }
     const bool hasReset = HasOption("MaterialReloadButton", level);
+    VYRVidCtlButton* reload = nullptr;
     if (VYRGetEnv("RND_FORCE_MAT_RELOAD_KEEP")) {
-        auto* reload = AddOptionButton(stack, "ForceReload", "VYRRbaOpen.png", &Self::ForceReloadCB);
+        reload = add(OptionButton(stack, "ForceReload", "VYRRbaOpen.png", &Self::ForceReloadCB));
         reload->SetTooltip(Text("ForceReload.ShortHelp"));
         m_shaderOptions.push_back(reload);
     }
     if (hasReset) {
         auto* blank = addLabel("blankText", "    ");
-        auto* reset = AddOptionButton(stack, "ResetReload", "VYRRbaReset.png", &Self::ResetReloadCB);
+        auto* reset = add(OptionButton(stack, "ResetReload", "VYRRbaReset.png", &Self::ResetReloadCB));
         reset->SetTooltip(Text("ResetReload.ShortHelp"));
         m_shaderOptions.insert(m_shaderOptions.end(),
                                {blank, reset, addLabel("resetText", Text("ResetReload.Title"))});
@@ -125,15 +128,20 @@ void Layout::BuildOptions(int& level) {
     if (HasOption("MaterialMapChooserButton", level) &&
         (IsInWorkbench(kLiveRenderingWorkbench) || IsInWorkbench(kSceneWorkbench))) {
         m_shaderOptions.push_back(addLabel("blankText2", "    "));
-        AddOptionButton(stack, "MapChooserButton", "VYRRbaImageChooser_20x20.png", &Self::MapChooserCB);
+        add(OptionButton(stack, "MapChooserButton", "VYRRbaImageChooser_20x20.png", &Self::MapChooserCB));
         addLabel("mapChooserText", Text("MapChooser.Title"));
     }
+    // Redrawing the material from its shader changes nothing of it, so that button alone stays live on a
+    // material that the user may not change.
+    if (!m_editable)
+        for (VYRVidWidget* option : options)
+            if (option != reload)
+                option->SetEnabled(false);
 }
 
-VYRVidCtlButton* Layout::AddOptionButton(VYRVidLayStack* stack, const char* name, const char* icon,
-                                         void (Self::*onClick)()) {
+VYRVidCtlButton* Layout::OptionButton(VYRVidLayStack* stack, const char* name, const char* icon,
+                                      void (Self::*onClick)()) {
     auto* button = VYRVidCtlButton::CreateThumbnail(stack, name, icon, {20, 20});
-    stack->Add(button);
     AddAnalyseNotificationCB(button, VYRVidCtlButton::Click, {this, onClick});
     return button;
 }
@@ -221,9 +229,11 @@ void Layout::TypeComboCB() {
     CloseMapDialogs();
 }
 
-bool Layout::CanChangeShader() const {
-    return m_editable && ContainerOf(m_material) && VYRQuery<VYRIRshShaderSupport>(m_material);
+bool Layout::HasShaderSupport() const {
+    return ContainerOf(m_material) && VYRQuery<VYRIRshShaderSupport>(m_material);
 }
+
+bool Layout::CanChangeShader() const { return m_editable && HasShaderSupport(); }
 
 void Layout::ChangeMaterialType() {
     const VYRRdgRenderLock lock;
@@ -273,8 +283,9 @@ void Layout::BufferizeModifCB() {
         SendBeginShaderModify(m_material);
 }
 
+// Also on a material that the user may not change: the redraw writes nothing.
 void Layout::ForceReloadCB() {
-    if (CanChangeShader())
+    if (HasShaderSupport())
         SendEndShaderModify(m_material);
 }
 

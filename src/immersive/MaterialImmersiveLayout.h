@@ -33,8 +33,8 @@ private:
     void Build();
     void BuildTypeRow(int& level);
     void BuildOptions(int& level);
-    VYRVidCtlButton* AddOptionButton(VYRVidLayStack* stack, const char* name, const char* icon,
-                                     void (Self::*onClick)());
+    VYRVidCtlButton* OptionButton(VYRVidLayStack* stack, const char* name, const char* icon,
+                                  void (Self::*onClick)());
     void BuildEditors();
     void UpdateFromMaterial();
     void ShowEditor(bool ofShader);
@@ -50,6 +50,9 @@ private:
     void ResetAcceptedCB();
     void MapChooserCB();
 
+    /// Whether the material's shader can be told of a change: it has a support and a container.
+    bool HasShaderSupport() const;
+    /// The same, for a material that the user may change.
     bool CanChangeShader() const;
     void ChangeMaterialType();
     bool DefineBy(int line);
@@ -62,7 +65,7 @@ private:
     void CleanUp();
 
     VYRIPlasticMaterial_var m_material;
-    /// Asked once: on a material that the user may not change, nothing that the panel offers is live.
+    /// Asked once: on a material that the user may not change, nothing that would change it is live.
     const bool m_editable = IsEditable(m_material);
     bool m_openedWithShader = false;
     VYRIRshShader_var m_backup;

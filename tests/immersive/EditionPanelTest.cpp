@@ -208,19 +208,24 @@ TEST_F(EditionPanelTest, NothingThatThePanelOffersChangesAReadOnlyMaterialDocked
             for (const char* end : {edition.cancel, edition.ok}) {
                 const std::string where = std::string(edition.how) + ", " + sample->name + ", " + end;
                 const MaterialState before = StateOf(sample->material);
-                int notifications = 0;
+                int notifications = 0, redraws = 0;
                 Count(sample->material, VYRNotification::ClassName(), notifications);
+                Count(sample->material, VYRRbaEndShaderModifyNotification::ClassName(), redraws);
                 edition.open(*sample);
-                for (const char* control : {kPanelTypeCombo, "BufferizeModif", "ResetReload", "ForceReload",
+                for (const char* control : {kPanelTypeCombo, "BufferizeModif", "ResetReload",
                                             "MapChooserButton", "AmbientSlider", "SpecularStrength"})
                     if (IsShown(control)) {
                         EXPECT_FALSE(Find(control)->isEnabled()) << where << ": " << control;
                     }
                 EXPECT_ANY_THROW(ChooseType("Plastic")) << where;
+                // Redrawing the material from its shader is offered, and is all that it tells.
+                if (sample == &shaded)
+                    Click("ForceReload");
+                EXPECT_EQ(redraws, sample == &shaded) << where;
                 Click(end);
                 m_listener.RemoveAllCallbacks();
                 EXPECT_EQ(Differences(before, StateOf(sample->material)), "") << where;
-                EXPECT_EQ(notifications, 0) << where;
+                EXPECT_EQ(notifications, redraws) << where;
             }
 }
 
