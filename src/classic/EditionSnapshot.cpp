@@ -18,7 +18,7 @@ EditionSnapshot::EditionSnapshot(const VYRIPlasticMaterial& material)
 }
 
 void EditionSnapshot::WriteBackLighting(VYRIPlasticMaterial& material) const {
-    if (SavedLighting(material) != m_lighting)
+    if (!SavedLighting(material).IsSameAs(m_lighting))
         m_lighting.WriteBack(material);
     using M = VYRIPlasticMaterial;
     Restore(material, &M::GetReflectionType, &M::SetReflectionType, m_reflectionType, Notify::Yes);

@@ -4,6 +4,7 @@
 #include "classic/RenderingBasicMaterialFrame.h"
 #include "classic/RenderingCustomMaterialFrame.h"
 #include "classic/RenderingProceduralMaterialFrame.h"
+#include "common/SameBits.h"
 #include "common/Shaders.h"
 
 namespace {
@@ -13,7 +14,7 @@ using Editor = VYRRmaMaterialEditorDialog;
 /// Every frame that this class builds, in any edition, has a name of its own.
 int g_frameCounter = 0;
 
-/// Whether two shaders are of one type, with the same values and the same shaders connected.
+/// Whether two shaders are of one type, with values of the same bits and the same shaders connected.
 bool SameShader(const VYRIRshShader* a, const VYRIRshShader* b) {
     if (!a || !b)
         return a == b;
@@ -29,7 +30,8 @@ bool SameShader(const VYRIRshShader* a, const VYRIRshShader* b) {
                 return false;
             continue;
         }
-        if (p->GetName() != q->GetName() || p->GetType() != q->GetType() || p->GetValue() != q->GetValue() ||
+        if (p->GetName() != q->GetName() || p->GetType() != q->GetType() ||
+            !SameBits(p->GetValue(), q->GetValue()) ||
             !SameShader(p->GetConnectedShader(), q->GetConnectedShader()))
             return false;
     }

@@ -50,11 +50,11 @@ bool ProceduralRecord::WriteBack(VYRI3DTextureMaterial& material) const {
     for (int i = 0; i < M::kCursorCount; ++i) {
         const Cursor& cursor = cursors[i];
         const VYRColor color{cursor.r, cursor.g, cursor.b};
-        if (IsFinite(color) && material.GetCursorColor(i) != color) {
+        if (IsFinite(color) && !SameBits(material.GetCursorColor(i), color)) {
             material.SetCursorColor(i, color, Notify::No);
             written = true;
         }
-        if (IsFinite(cursor.position) && material.GetCursorCoefficient(i) != cursor.position) {
+        if (IsFinite(cursor.position) && !SameBits(material.GetCursorCoefficient(i), cursor.position)) {
             material.SetCursorCoefficient(i, cursor.position, Notify::No);
             written = true;
         }

@@ -2,6 +2,7 @@
 
 #include "common/Materials.h"
 #include "common/Module.h"
+#include "common/SameBits.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ bool SavedShaderFile::WriteBackNumbers(M& file) const {
     for (const auto& [i, saved] :
          MatchingNames(m_floats, file.GetFloatCount(), NamesOf(file, &M::GetFloatName))) {
         const bool stateDiffers = saved->modified && !IsModified(file.GetFloatState(i));
-        if (file.GetFloatValue(i) == saved->value && !stateDiffers)
+        if (SameBits(file.GetFloatValue(i), saved->value) && !stateDiffers)
             continue;
         if (saved->modified)
             file.UpdateFloatValue(i, saved->value, Notify::No);
@@ -97,7 +98,7 @@ bool SavedShaderFile::WriteBackNumbers(M& file) const {
     for (const auto& [i, saved] :
          MatchingNames(m_colors, file.GetColorCount(), NamesOf(file, &M::GetColorName))) {
         const bool stateDiffers = saved->modified && !IsModified(file.GetColorState(i));
-        if (file.GetColorValue(i) == saved->value && !stateDiffers)
+        if (SameBits(file.GetColorValue(i), saved->value) && !stateDiffers)
             continue;
         if (saved->modified)
             file.UpdateColorValue(i, saved->value, Notify::No);

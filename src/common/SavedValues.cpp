@@ -1,6 +1,7 @@
 #include "common/SavedValues.h"
 
 #include "common/ColorLinks.h"
+#include "common/SameBits.h"
 
 SavedLighting::SavedLighting(const VYRIPlasticMaterial& material)
     : m_ambient(material.GetAmbientCoefficient()), m_diffuse(material.GetDiffuseCoefficient()),
@@ -9,6 +10,15 @@ SavedLighting::SavedLighting(const VYRIPlasticMaterial& material)
       m_reflectivity(material.GetReflectivityCoefficient()), m_colorLinkState(material.GetColorLinkState()) {
     for (const ColorRole role : kColorRoles)
         m_colors[static_cast<int>(role)] = GetColor(material, role);
+}
+
+bool SavedLighting::IsSameAs(const SavedLighting& other) const {
+    const auto sameColors = [](const VYRColor& a, const VYRColor& b) { return SameBits(a, b); };
+    return std::ranges::equal(m_colors, other.m_colors, sameColors) && SameBits(m_ambient, other.m_ambient) &&
+           SameBits(m_diffuse, other.m_diffuse) && SameBits(m_specular, other.m_specular) &&
+           SameBits(m_roughness, other.m_roughness) && SameBits(m_refraction, other.m_refraction) &&
+           SameBits(m_transparency, other.m_transparency) && SameBits(m_reflectivity, other.m_reflectivity) &&
+           m_colorLinkState == other.m_colorLinkState;
 }
 
 void SavedLighting::WriteBack(VYRIPlasticMaterial& material) const {

@@ -9,7 +9,8 @@ class SavedLighting {
 public:
     explicit SavedLighting(const VYRIPlasticMaterial& material);
     void WriteBack(VYRIPlasticMaterial& material) const;
-    bool operator==(const SavedLighting&) const = default;
+    /// Whether the two hold the same bits.
+    bool IsSameAs(const SavedLighting& other) const;
 
 private:
     std::array<VYRColor, 4> m_colors;
