@@ -221,7 +221,7 @@ TEST_F(MaterialDialogTest, UncreatableShaderLeavesAWorkingBasicEditor) {
     for (const char* name : {"Bricks", "Marble"}) {
         SCOPED_TRACE(name);
         const Sample& sample = SampleNamed(name);
-        const MaterialState before = StateOf(sample.material, 6);
+        const MaterialState before = StateOf(sample.material);
         const bool wasBasic = sample.material->GetMaterialType() <= VYRMaterialType::Textured;
         int begins = 0, ends = 0;
         Count(sample.material, VYRRbaBeginShaderModifyNotification::ClassName(), begins);
@@ -240,9 +240,9 @@ TEST_F(MaterialDialogTest, UncreatableShaderLeavesAWorkingBasicEditor) {
         Drag("luminositySlider", 5);
         if (wasBasic)
             Click("repeatUCheck");
-        EXPECT_NE(StateOf(sample.material, 6), before) << "the editor works";
+        EXPECT_NE(StateOf(sample.material), before) << "the editor works";
         Click("Cancel");
-        EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
     }
 }
 
@@ -311,12 +311,12 @@ TEST_F(MaterialDialogTest, CancelLeavesAnUnresolvedImageLinkAsItIs) {
 
 TEST_F(MaterialDialogTest, ClosingTheWindowDiscardsLikeCancel) {
     const Sample& sample = SampleNamed("Red");
-    const MaterialState before = StateOf(sample.material, 6);
+    const MaterialState before = StateOf(sample.material);
     OpenDialog(sample);
     Drag("luminositySlider", 90);
     Close(kDialog);
     EXPECT_FALSE(IsShown(kDialog));
-    EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+    EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
 }
 
 TEST_F(MaterialDialogTest, OkRefreshesTheMaterialInTheSession) {
@@ -387,7 +387,7 @@ TEST_F(MaterialDialogTest, ReadOnlyMaterialOpensWithItsDefinitionAndEditorDisabl
 
 TEST_F(MaterialDialogTest, TextTypedButNotEnteredIsNotWrittenByCancel) {
     const Sample& sample = SampleNamed("Vein");
-    const MaterialState before = StateOf(sample.material, 6);
+    const MaterialState before = StateOf(sample.material);
     OpenDialog(sample);
     auto* field = Find<QLineEdit>("filterWidthSld/Number");
     field->setFocus();
@@ -396,5 +396,5 @@ TEST_F(MaterialDialogTest, TextTypedButNotEnteredIsNotWrittenByCancel) {
     // Pressed by the keyboard, which leaves the focus in the field until the dialog goes.
     Find<QAbstractButton>(QString(kDialog) + "/Cancel")->click();
     Settle();
-    EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+    EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
 }

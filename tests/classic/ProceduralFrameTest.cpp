@@ -454,7 +454,7 @@ TEST_F(ProceduralFrameTest, NoNumberThatIsNotFiniteIsShownOrWritten) {
 
     Cancel();
     // What was not a number stays as it was; the rest is finite, the largest double included.
-    const MaterialState state = StateOf(sample.material, 6);
+    const MaterialState state = StateOf(sample.material);
     EXPECT_EQ(NotFinite(state), "procedural.FilterWidth: -inf\nprocedural.Gain: nan\n"
                                 "procedural.Scaling: nan 100 1e+300\n");
     EXPECT_EQ(texture->GetAmplitude(), 1e300);

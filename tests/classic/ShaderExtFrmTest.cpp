@@ -117,7 +117,7 @@ TEST_F(ShaderExtFrmTest, EditedParametersReachTheMaterialAndCancelGivesThemBack)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sample);
         const Sample& sample = SampleNamed(c.sample);
-        const MaterialState before = StateOf(sample.material, 6);
+        const MaterialState before = StateOf(sample.material);
         const auto file = ShaderFileOf(Open(sample));
         const bool carPaint = sample.material->GetMaterialType() == VYRMaterialType::CarPaint;
         const auto texture = [&] {
@@ -142,7 +142,7 @@ TEST_F(ShaderExtFrmTest, EditedParametersReachTheMaterialAndCancelGivesThemBack)
         EXPECT_NE(TextOf("shaderStringEdt0").find("red.png"), std::string::npos);
 
         Cancel();
-        EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
         EXPECT_EQ(NotFinite(StateOf(sample.material)), "");
         EXPECT_TRUE(VYRIsSame(texture(), openingTexture)) << "the document itself, not one of the same file";
     }
@@ -201,7 +201,7 @@ TEST_F(ShaderExtFrmTest, AnotherShaderFileBringsItsParametersAndABadOneChangesNo
     const Sample& sample = SampleNamed("Glazed");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
-        const MaterialState before = StateOf(sample.material, 6);
+        const MaterialState before = StateOf(sample.material);
         const auto file = ShaderFileOf(Open(sample));
         const std::string path =
             c.content ? WriteFile(c.file, c.content) : WriteImage("x.png", Qt::red) + ".missing.fx";
@@ -220,7 +220,7 @@ TEST_F(ShaderExtFrmTest, AnotherShaderFileBringsItsParametersAndABadOneChangesNo
         Drag("shaderColorSlider0/Slider", 100);
 
         Cancel();
-        EXPECT_EQ(Differences(before, StateOf(sample.material, 6)), "");
+        EXPECT_EQ(Differences(before, StateOf(sample.material)), "");
         EXPECT_FALSE(file->GetParametersResetFlag());
     }
 }

@@ -173,7 +173,7 @@ TEST_F(TextureFrameTest, ClearingTheImageMakesTheMaterialPlainAndCancelBringsItB
 
 TEST_F(TextureFrameTest, CancelWritesBackWhatTheFrameOpenedOn) {
     M* material = SampleNamed("Bricks").material;
-    const MaterialState before = StateOf(material, 6);
+    const MaterialState before = StateOf(material);
     auto* frame = OpenOn(material);
     for (const char* check : {"repeatUCheck", "flipVCheck"})
         Click(check);
@@ -189,7 +189,7 @@ TEST_F(TextureFrameTest, CancelWritesBackWhatTheFrameOpenedOn) {
     EXPECT_EQ(m_redraws, 6) << "the bump redraws nothing";
 
     frame->CancelDialog();
-    EXPECT_EQ(Differences(before, StateOf(material, 6)), "");
+    EXPECT_EQ(Differences(before, StateOf(material)), "");
 }
 
 TEST_F(TextureFrameTest, CancelLeavesAnImageThatCannotBeFoundAsItIs) {

@@ -3,18 +3,17 @@
 #include "host/model/Shader.h"
 #include "host/model/ShaderFiles.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace {
 
 class Reader {
 public:
-    explicit Reader(int digits) : m_digits(digits) {}
     MaterialState state;
 
     template <class T> void Add(const std::string& name, const T& value) {
         std::ostringstream text;
-        text.precision(m_digits);
         Write(text, value);
         state[name] = text.str();
     }
@@ -35,24 +34,32 @@ public:
 
 private:
     template <class T> static void Write(std::ostream& out, const T& value) {
-        if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
+        if constexpr (std::is_floating_point_v<T>)
+            WriteNumber(out, value);
+        else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>)
             out << static_cast<int>(value);
         else if constexpr (std::is_convertible_v<T, const VYRBaseUnknown*>)
             WriteDocument(out, VYRQuery<VYRIPLMDmtDocument>(value));
         else
             out << value;
     }
-    static void Write(std::ostream& out, const VYRColor& c) { out << c.r << ' ' << c.g << ' ' << c.b; }
-    static void Write(std::ostream& out, const VYRMathVector& v) { out << v.x << ' ' << v.y << ' ' << v.z; }
-    static void Write(std::ostream& out, const VYRExtent& e) { out << e.width << ' ' << e.height; }
-    static void Write(std::ostream& out, const VYRFloat4& f) {
-        out << f[0] << ' ' << f[1] << ' ' << f[2] << ' ' << f[3];
+    /// Each number of a group, separated by blanks.
+    template <class... T> static void WriteAll(std::ostream& out, T... numbers) {
+        const char* separator = "";
+        ((out << std::exchange(separator, " "), WriteNumber(out, numbers)), ...);
+    }
+    static void Write(std::ostream& out, const VYRColor& c) { WriteAll(out, c.r, c.g, c.b); }
+    static void Write(std::ostream& out, const VYRMathVector& v) { WriteAll(out, v.x, v.y, v.z); }
+    static void Write(std::ostream& out, const VYRExtent& e) { WriteAll(out, e.width, e.height); }
+    static void Write(std::ostream& out, const VYRFloat4& f) { WriteAll(out, f[0], f[1], f[2], f[3]); }
+    /// The shortest text that reads back as the same bits: "-0" for a zero with its sign.
+    template <class T> static void WriteNumber(std::ostream& out, T value) {
+        std::array<char, 64> text;
+        out.write(text.data(), std::to_chars(text.begin(), text.end(), value).ptr - text.data());
     }
     static void WriteDocument(std::ostream& out, const VYRIPLMDmtDocument* document) {
         out << (!document ? "none" : document->IsRemoved() ? "removed" : document->GetPath());
     }
-
-    int m_digits;
 };
 
 #define ADD(view, Name) reader.Add(#view "." #Name, view->Get##Name())
@@ -134,8 +141,8 @@ void AddShaderFile(Reader& reader, const VYRIOpenGLShaderMaterial* file) {
 
 } // namespace
 
-MaterialState StateOf(const VYRBaseUnknown* material, int digits) {
-    Reader reader(digits);
+MaterialState StateOf(const VYRBaseUnknown* material) {
+    Reader reader;
     AddPlastic(reader, VYRQuery<VYRIPlasticMaterial>(material));
     AddProcedural(reader, VYRQuery<VYRI3DTextureMaterial>(material));
     const auto rendering = VYRQuery<VYRIRenderingMaterial>(material);
