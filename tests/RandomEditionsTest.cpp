@@ -356,8 +356,8 @@ private:
             slider->setSliderPosition(position);
             slider->setSliderDown(false);
         } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
-            const char* text = Any(
-                {"0", "-1", "0.5", "3", "250", "1e-320", "1e-7", "1e13", "1.7e308", "-1.7e308", "nan", "x"});
+            const char* text = Any({"0", "-0", "-1", "0.5", "3", "250", "1e-320", "1e-7", "1e13", "1.7e308",
+                                    "-1.7e308", "nan", "x"});
             const bool entered = Below(5) > 0;
             Tell("type " + std::string(text) + " into " + name + (entered ? "" : ", without Enter"));
             field->setFocus();
