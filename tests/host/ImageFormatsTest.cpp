@@ -61,6 +61,11 @@ QByteArray BlackExr(qint32 side, qint32 tileSide = 0) {
     return file + blocks;
 }
 
+QByteArray Drawing(const QByteArray& body, const QByteArray& prolog = "", const QByteArray& side = "16") {
+    return prolog + R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + side + R"(" height=")" + side +
+           R"(">)" + body + "</svg>";
+}
+
 } // namespace
 
 TEST_F(ImageFormatsTest, EveryFormatGivesItsPicture) {
@@ -141,4 +146,48 @@ TEST_F(ImageFormatsTest, LargestPictureReadsWhateverTheCoresAndOneThatNeedsMoreS
     const std::string traces =
         TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(tiled)); });
     EXPECT_NE(traces.find(tiled + ": it needs more memory than the reader may take"), traces.npos) << traces;
+}
+
+TEST_F(ImageFormatsTest, DrawingThatGivesNoPictureSaysWhyInTheHostsWords) {
+    QByteArray laughs = "<!DOCTYPE svg [<!ENTITY e0 'ha'>", groups = "<rect id='g0' width='1' height='1'/>",
+               floods;
+    for (int level = 1; level <= 40; ++level) {
+        const QByteArray below = QByteArray::number(level - 1), name = QByteArray::number(level);
+        laughs += "<!ENTITY e" + name + " '" + QByteArray("&e" + below + ";").repeated(8) + "'>";
+        groups += "<g id='g" + name + "'><use href='#g" + below + "'/><use href='#g" + below + "'/></g>";
+        floods += "<feFlood flood-color='red' result='r" + name + "'/>";
+    }
+    const std::pair<QByteArray, const char*> cases[] = {
+        {Drawing("<text y='12'>a<tspan font-size='65536'>A</tspan></text>"), "its text is too large to draw"},
+        {Drawing("<text>&e6;</text>", laughs.first(laughs.indexOf("<!ENTITY e7")) + "]>"),
+         "its entities expand too far"},
+        {Drawing("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a 'and &a;'>]>"),
+         "its entities expand too far"},
+        {Drawing("<rect width='16' height='16' fill='&colour;'/>", "<!DOCTYPE svg SYSTEM 'colours.dtd'>"),
+         "it uses entities defined in another file, which is not read"},
+        {Drawing("<defs>" + groups + "</defs><use href='#g40'/>"),
+         "it refers to its own elements too many times"},
+        // Forty pictures of the largest size, each kept by name until the filter ends.
+        {Drawing("<filter id='f' x='0' y='0' width='1' height='1'>" + floods +
+                     "</filter><rect width='4096' height='4096' filter='url(#f)'/>",
+                 "", "4096"),
+         "it needs more memory than the reader may take"},
+    };
+    int number = 0;
+    for (const auto& [drawing, reason] : cases) {
+        const std::string path = WriteFile(QString("drawing%1.svg").arg(number++), drawing);
+        const std::string traces =
+            TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)) << drawing.data(); });
+        EXPECT_NE(traces.find(path + ": " + reason + "\n"), traces.npos) << traces;
+    }
+    // Such entities and a document type in another file are no fault in themselves.
+    const QByteArray colour = "<rect width='16' height='16' fill='&colour;'/>";
+    for (const QByteArray& drawing :
+         {Drawing(colour, "<!DOCTYPE svg [<!ENTITY colour 'red'>]>"),
+          Drawing(colour, "<!DOCTYPE svg SYSTEM 'colours.dtd' [<!ENTITY colour 'red'>]>")}) {
+        const auto image =
+            VYRPixelImage::CreateFromFile(WriteFile(QString("drawing%1.svg").arg(number++), drawing));
+        ASSERT_TRUE(image) << drawing.data();
+        EXPECT_EQ(image->Native().pixelColor(8, 8), QColor(Qt::red)) << drawing.data();
+    }
 }
