@@ -3,13 +3,12 @@
 // One that makes the library ask for more memory than the reader may take fails, since the reader bounds
 // its own address space.
 
+#include "host/imaging/AddressSpace.h"
 #include "host/imaging/Readers.h"
 #include "host/imaging/formats/Formats.h"
 #include "host/imaging/formats/Protocol.h"
 
-#include <malloc.h>
 #include <pthread.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -40,24 +39,10 @@ rlim_t StackOfAThread() {
     return stack + guard;
 }
 
-/// A few hundred bytes of a damaged file can declare tables of gigabytes, which the library allocates
-/// as it opens the file, before any size can be checked. Bounding the address space, above what the
-/// program holds once loaded and what its threads will take, makes such an allocation fail instead of
-/// taking the machine's memory.
+/// Above what the library's threads will take, once it starts them.
 void BoundMemory() {
-    // Each thread would reserve a heap of its own.
-    mallopt(M_ARENA_MAX, 1);
-    unsigned long long pages = 0;
-    if (std::FILE* statistics = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statistics, "%llu", &pages) != 1)
-            pages = 0;
-        std::fclose(statistics);
-    }
-    const rlim_t bound = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kMostBytesForReading +
-                         kExrDecodingThreads * StackOfAThread();
-    const rlimit limit{bound, bound};
-    if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
-        std::perror("The reader of the rarer formats runs with unbounded memory");
+    imaging::BoundAddressSpace(kMostBytesForReading + kExrDecodingThreads * StackOfAThread(),
+                               "The reader of the rarer formats runs with unbounded memory");
     std::set_new_handler([] {
         hasRunOutOfMemory = true;
         throw std::bad_alloc();

@@ -4,6 +4,7 @@
 // Before Qt, whose macro `signals` is a member's name in these headers.
 #include <librsvg/rsvg.h>
 
+#include "host/imaging/AddressSpace.h"
 #include "host/imaging/Readers.h"
 #include "host/imaging/svg/Protocol.h"
 
@@ -15,8 +16,6 @@
 #include <QXmlStreamReader>
 #include <QtMath>
 
-#include <malloc.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,24 +56,12 @@ void PutReason(const char* reason) {
     std::_Exit(EXIT_FAILURE);
 }
 
-/// Bounds the address space, above what the program holds once loaded, as the reader of the rarer formats
-/// does. The libraries end the process when memory runs out, most of them by aborting, and the reader
-/// then says why.
+/// The libraries end the process when memory runs out, most of them by aborting, and the reader then
+/// says why.
 void BoundMemory() {
-    // The library draws some filters on a pool of threads, one a core, each with a heap of its own
-    // otherwise.
+    // The library draws some filters on a pool of threads, one a core otherwise.
     setenv("RAYON_NUM_THREADS", "1", 1);
-    mallopt(M_ARENA_MAX, 1);
-    unsigned long long pages = 0;
-    if (std::FILE* statistics = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statistics, "%llu", &pages) != 1)
-            pages = 0;
-        std::fclose(statistics);
-    }
-    const rlim_t bound = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kMostBytesForDrawing;
-    const rlimit limit{bound, bound};
-    if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
-        std::perror("The SVG reader runs with unbounded memory");
+    imaging::BoundAddressSpace(kMostBytesForDrawing, "The SVG reader runs with unbounded memory");
     std::signal(SIGABRT, [](int) {
         if (hasRunOutOfMemory) {
             PutReason(kNeedsMoreMemory);
