@@ -240,8 +240,12 @@ Decoded DecodeSvg(const svg::Request& request) {
     }
     if (reader.exitStatus() == QProcess::CrashExit)
         return {{}, "it is too complex to draw"};
-    if (reader.exitCode() != 0)
-        return {{}, reader.readAllStandardError().simplified().toStdString()};
+    if (reader.exitCode() != 0) {
+        // Only the reader's own reason is shown, never what its libraries wrote before it.
+        const QByteArray said = reader.readAllStandardError().trimmed();
+        const std::string reason = said.mid(said.lastIndexOf('\n') + 1).toStdString();
+        return {{}, std::ranges::count(svg::kReasons, reason) ? reason : svg::kCannotBeDrawn};
+    }
 
     svg::Answer answer;
     stream >> answer;

@@ -3,8 +3,70 @@
 #include "support/Fixture.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
+
+namespace {
 
 using ImageFormatsTest = HostTest;
+
+template <class Value> QByteArray LittleEndian(Value value) {
+    QByteArray bytes(sizeof value, '\0');
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
+
+/// An EXR file of `side` x `side` black pixels in four float channels, zip-compressed as most programs
+/// write them, in rows or else in tiles of `tileSide`: a megabyte on disk, and all the memory of a large
+/// picture once read.
+QByteArray BlackExr(qint32 side, qint32 tileSide = 0) {
+    constexpr qint32 kFloat = 2, kTiled = 0x200, kRowsPerZipBlock = 16;
+    constexpr char kZip = 3;
+    const qint32 blockSide = tileSide ? tileSide : side, blockRows = tileSide ? tileSide : kRowsPerZipBlock;
+    QByteArray file = "\x76\x2F\x31\x01" + LittleEndian<qint32>(tileSide ? 2 | kTiled : 2);
+    const auto attribute = [&](const char* name, const char* type, const QByteArray& value) {
+        file += QByteArray(name) + '\0' + type + '\0' + LittleEndian<qint32>(value.size()) + value;
+    };
+    QByteArray channels;
+    for (const char* name : {"A", "B", "G", "R"})
+        channels += QByteArray(name) + '\0' + LittleEndian(kFloat) + QByteArray(4, '\0') +
+                    LittleEndian<qint32>(1) + LittleEndian<qint32>(1);
+    attribute("channels", "chlist", channels + '\0');
+    attribute("compression", "compression", QByteArray(1, kZip));
+    const QByteArray box = LittleEndian<qint64>(0) + LittleEndian(side - 1) + LittleEndian(side - 1);
+    attribute("dataWindow", "box2i", box);
+    attribute("displayWindow", "box2i", box);
+    attribute("lineOrder", "lineOrder", QByteArray(1, '\0'));
+    attribute("pixelAspectRatio", "float", LittleEndian(1.f));
+    attribute("screenWindowCenter", "v2f", LittleEndian<qint64>(0));
+    attribute("screenWindowWidth", "float", LittleEndian(1.f));
+    if (tileSide)
+        attribute("tiles", "tiledesc", LittleEndian(tileSide) + LittleEndian(tileSide) + QByteArray(1, '\0'));
+    file += '\0';
+    // Zeros after the format's byte predictor, which keeps the first byte and adds 128 to each difference.
+    QByteArray zeros(qsizetype{4} * sizeof(float) * blockSide * blockRows, '\x80');
+    zeros[0] = 0;
+    const QByteArray compressed = qCompress(zeros, 1).sliced(4);
+    const qint32 across = side / blockSide, down = side / blockRows;
+    qint64 offset = file.size() + qint64{8} * across * down;
+    QByteArray blocks;
+    for (qint32 row = 0; row < down; ++row)
+        for (qint32 column = 0; column < across; ++column) {
+            file += LittleEndian(offset);
+            const QByteArray where = tileSide
+                                         ? LittleEndian(column) + LittleEndian(row) + LittleEndian<qint64>(0)
+                                         : LittleEndian(row * blockRows);
+            blocks += where + LittleEndian<qint32>(compressed.size()) + compressed;
+            offset += where.size() + 4 + compressed.size();
+        }
+    return file + blocks;
+}
+
+QByteArray Drawing(const QByteArray& body, const QByteArray& prolog = "", const QByteArray& side = "16") {
+    return prolog + R"(<svg xmlns="http://www.w3.org/2000/svg" width=")" + side + R"(" height=")" + side +
+           R"(">)" + body + "</svg>";
+}
+
+} // namespace
 
 TEST_F(ImageFormatsTest, EveryFormatGivesItsPicture) {
     for (const std::string file :
@@ -53,9 +115,9 @@ TEST_F(ImageFormatsTest, FileThatClaimsGigabytesOrLoopsFailsSoonAndSaysWhy) {
     // A colour table of 4 GB; offset tables for 55475 rows of 37679 channels; a line 2^28 pixels long; an
     // uncompressed pixel format without colour masks, which the library loops over for ever.
     const std::pair<std::string, const char*> files[] = {
-        {"claims_gigabytes.psd", "it is damaged: it asks for more memory than any picture needs"},
-        {"claims_gigabytes.rgb", "it is damaged: it asks for more memory than any picture needs"},
-        {"claims_gigabytes.exr", "it is damaged: it asks for more memory than any picture needs"},
+        {"claims_gigabytes.psd", "it needs more memory than the reader may take"},
+        {"claims_gigabytes.rgb", "it needs more memory than the reader may take"},
+        {"claims_gigabytes.exr", "it needs more memory than the reader may take"},
         {"loops_reader.dds", "it takes too long to read"},
     };
     for (const auto& [file, reason] : files) {
@@ -69,5 +131,63 @@ TEST_F(ImageFormatsTest, FileThatClaimsGigabytesOrLoopsFailsSoonAndSaysWhy) {
         EXPECT_NE(traces.find(path + ": " + reason), traces.npos) << traces;
         const std::string same = "host/images/halves" + file.substr(file.find('.'));
         EXPECT_TRUE(VYRPixelImage::CreateFromFile(TestFile(same))) << same;
+    }
+}
+
+TEST_F(ImageFormatsTest, LargestPictureReadsWhateverTheCoresAndOneThatNeedsMoreSaysSo) {
+    // As on a large workstation, where the library would start a worker for each core.
+    SetEnv("OPENIMAGEIO_THREADS", "64");
+    const std::string largest = WriteFile("largest.exr", BlackExr(8192));
+    // Tiles that the library decodes whole, several at a time, beside the picture.
+    const std::string tiled = WriteFile("large_tiles.exr", BlackExr(8192, 4096));
+    const auto image = VYRPixelImage::CreateFromFile(largest);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->GetSize(), (VYRSize{8192, 8192}));
+    const std::string traces =
+        TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(tiled)); });
+    EXPECT_NE(traces.find(tiled + ": it needs more memory than the reader may take"), traces.npos) << traces;
+}
+
+TEST_F(ImageFormatsTest, DrawingThatGivesNoPictureSaysWhyInTheHostsWords) {
+    QByteArray laughs = "<!DOCTYPE svg [<!ENTITY e0 'ha'>", groups = "<rect id='g0' width='1' height='1'/>",
+               floods;
+    for (int level = 1; level <= 40; ++level) {
+        const QByteArray below = QByteArray::number(level - 1), name = QByteArray::number(level);
+        laughs += "<!ENTITY e" + name + " '" + QByteArray("&e" + below + ";").repeated(8) + "'>";
+        groups += "<g id='g" + name + "'><use href='#g" + below + "'/><use href='#g" + below + "'/></g>";
+        floods += "<feFlood flood-color='red' result='r" + name + "'/>";
+    }
+    const std::pair<QByteArray, const char*> cases[] = {
+        {Drawing("<text y='12'>a<tspan font-size='65536'>A</tspan></text>"), "its text is too large to draw"},
+        {Drawing("<text>&e6;</text>", laughs.first(laughs.indexOf("<!ENTITY e7")) + "]>"),
+         "its entities expand too far"},
+        {Drawing("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a 'and &a;'>]>"),
+         "its entities expand too far"},
+        {Drawing("<rect width='16' height='16' fill='&colour;'/>", "<!DOCTYPE svg SYSTEM 'colours.dtd'>"),
+         "it uses entities defined in another file, which is not read"},
+        {Drawing("<defs>" + groups + "</defs><use href='#g40'/>"),
+         "it refers to its own elements too many times"},
+        // Forty pictures of the largest size, each kept by name until the filter ends.
+        {Drawing("<filter id='f' x='0' y='0' width='1' height='1'>" + floods +
+                     "</filter><rect width='4096' height='4096' filter='url(#f)'/>",
+                 "", "4096"),
+         "it needs more memory than the reader may take"},
+    };
+    int number = 0;
+    for (const auto& [drawing, reason] : cases) {
+        const std::string path = WriteFile(QString("drawing%1.svg").arg(number++), drawing);
+        const std::string traces =
+            TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)) << drawing.data(); });
+        EXPECT_NE(traces.find(path + ": " + reason + "\n"), traces.npos) << traces;
+    }
+    // Such entities and a document type in another file are no fault in themselves.
+    const QByteArray colour = "<rect width='16' height='16' fill='&colour;'/>";
+    for (const QByteArray& drawing :
+         {Drawing(colour, "<!DOCTYPE svg [<!ENTITY colour 'red'>]>"),
+          Drawing(colour, "<!DOCTYPE svg SYSTEM 'colours.dtd' [<!ENTITY colour 'red'>]>")}) {
+        const auto image =
+            VYRPixelImage::CreateFromFile(WriteFile(QString("drawing%1.svg").arg(number++), drawing));
+        ASSERT_TRUE(image) << drawing.data();
+        EXPECT_EQ(image->Native().pixelColor(8, 8), QColor(Qt::red)) << drawing.data();
     }
 }

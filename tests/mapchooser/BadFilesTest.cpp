@@ -71,9 +71,9 @@ TEST_F(BadFilesTest, FileWithoutPictureChangesNothingAndIsTracedWithTheReason) {
         {WriteFile("svg_normal.png", Svg("")), "not a PNG"},
         {WriteFile("gigantic_normal.bmp", gigantic), "absurdly large"},
         {WriteFile("flat_normal.svg", Svg("").replace("height=\"16\"", "height=\"0\"")), "size is empty"},
-        {WriteFile("laughs_normal.svg", Svg("<text>&e30;</text>", laughs)), "damaged"},
+        {WriteFile("laughs_normal.svg", Svg("<text>&e30;</text>", laughs)), "its entities expand too far"},
         {WriteFile("loop_normal.svg", Svg("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a '&a;'>]>")),
-         "damaged"},
+         "its entities expand too far"},
         {WriteFile("deep_normal.svg", Svg(Chain("<g>", 50000) + Chain("</g>", 50000))), "too deep"},
         {WriteFile("chain_normal.svg", Svg("<defs>" + Chain("<use id='u@' href='#u^'/>", 50000) +
                                            "</defs><use href='#u50000'/>")),

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -149,6 +150,7 @@ std::unique_ptr<SplicedFile> WithoutLayers(const std::string& path) {
 
 bool Open(OIIO::ImageInput& input, const std::string& path, OIIO::ImageSpec& spec,
           OIIO::Filesystem::IOProxy* proxy = nullptr) {
+    input.threads(1);
     OIIO::ImageSpec options;
     options.attribute("oiio:UnassociatedAlpha", 1);
     if (proxy)
@@ -157,6 +159,14 @@ bool Open(OIIO::ImageInput& input, const std::string& path, OIIO::ImageSpec& spe
 }
 
 } // namespace
+
+void VYRReadRareFormatsWithFixedThreads() {
+    // The library takes its count from the environment as it loads, and what it loads later may read it
+    // again, so both are set.
+    setenv("OPENIMAGEIO_THREADS", "1", 1);
+    OIIO::attribute("threads", 1);
+    OIIO::attribute("exr_threads", kExrDecodingThreads);
+}
 
 bool VYRReadRareFormat(const std::string& path, const char* format,
                        const std::function<unsigned char*(int, int)>& allocate, std::string& failure) try {
@@ -174,7 +184,6 @@ bool VYRReadRareFormat(const std::string& path, const char* format,
         failure = imaging::kDamaged;
         return false;
     }
-    input->threads(1);
     if (spec.depth != 1 || spec.nchannels < 1 || spec.nchannels > kMostChannels) {
         failure = "it holds no flat picture";
         return false;

@@ -1,14 +1,14 @@
 // The reader of the rarer image formats. It answers one request after the other for as long as the host
 // keeps its standard input open. A damaged file may crash it; the host then loses that file and no more.
-// One that makes the library ask for more memory than a picture needs fails, since the reader bounds its
-// own address space.
+// One that makes the library ask for more memory than the reader may take fails, since the reader bounds
+// its own address space.
 
+#include "host/imaging/AddressSpace.h"
 #include "host/imaging/Readers.h"
 #include "host/imaging/formats/Formats.h"
 #include "host/imaging/formats/Protocol.h"
 
-#include <malloc.h>
-#include <sys/resource.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -27,22 +27,22 @@ constexpr rlim_t kMostBytesForReading = rlim_t{3} << 29;
 
 bool hasRunOutOfMemory = false;
 
-/// A few hundred bytes of a damaged file can declare tables of gigabytes, which the library allocates
-/// as it opens the file, before any size can be checked. Bounding the address space, above what the
-/// program holds once loaded, makes such an allocation fail instead of taking the machine's memory.
-void BoundMemory() {
-    // Each thread would reserve a heap of its own, and the library starts one for each core.
-    mallopt(M_ARENA_MAX, 1);
-    unsigned long long pages = 0;
-    if (std::FILE* statistics = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statistics, "%llu", &pages) != 1)
-            pages = 0;
-        std::fclose(statistics);
+/// What each thread that the library starts reserves for its stack.
+rlim_t StackOfAThread() {
+    pthread_attr_t defaults;
+    std::size_t stack = 0, guard = 0;
+    if (pthread_getattr_default_np(&defaults) == 0) {
+        pthread_attr_getstacksize(&defaults, &stack);
+        pthread_attr_getguardsize(&defaults, &guard);
+        pthread_attr_destroy(&defaults);
     }
-    const rlim_t bound = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kMostBytesForReading;
-    const rlimit limit{bound, bound};
-    if (pages == 0 || setrlimit(RLIMIT_AS, &limit) != 0)
-        std::perror("The reader of the rarer formats runs with unbounded memory");
+    return stack + guard;
+}
+
+/// Above what the library's threads will take, once it starts them.
+void BoundMemory() {
+    imaging::BoundAddressSpace(kMostBytesForReading + kExrDecodingThreads * StackOfAThread(),
+                               "The reader of the rarer formats runs with unbounded memory");
     std::set_new_handler([] {
         hasRunOutOfMemory = true;
         throw std::bad_alloc();
@@ -84,6 +84,7 @@ bool ReadText(std::string& text) {
 } // namespace
 
 int main() {
+    VYRReadRareFormatsWithFixedThreads();
     BoundMemory();
     std::string path, format, failure;
     std::vector<unsigned char> pixels;
@@ -101,8 +102,10 @@ int main() {
         if (!VYRReadRareFormat(path, format.c_str(), allocate, failure)) {
             answer = {};
             pixels.clear();
+            // A file that claims more than it holds looks, from here, like a picture that needs as much:
+            // the library asks for the memory as it opens either.
             if (hasRunOutOfMemory)
-                failure = "it is damaged: it asks for more memory than any picture needs";
+                failure = "it needs more memory than the reader may take";
             else if (failure.empty())
                 failure = imaging::kUnreasonableSize;
         }

@@ -1,20 +1,31 @@
-// The SVG reader. It draws one picture and ends, so it frees nothing.
+// The SVG reader. It draws one picture and ends, so it frees nothing. A hostile drawing can make the
+// library ask for gigabytes; the reader bounds its own address space, so that it fails instead.
 
 // Before Qt, whose macro `signals` is a member's name in these headers.
 #include <librsvg/rsvg.h>
 
+#include "host/imaging/AddressSpace.h"
 #include "host/imaging/Readers.h"
 #include "host/imaging/svg/Protocol.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSizeF>
 #include <QXmlStreamReader>
 #include <QtMath>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -27,17 +38,77 @@ constexpr double kLongestSide = 4096;
 /// The resolution at which a length without unit is a pixel.
 constexpr double kUserUnitsPerInch = 96;
 
-[[noreturn]] void Fail(const QString& reason) {
-    std::fputs(qUtf8Printable(reason), stderr);
+/// Room for a few dozen surfaces of the largest picture, which groups, masks and filters draw into.
+constexpr rlim_t kMostBytesForDrawing = rlim_t{1} << 30;
+
+volatile std::sig_atomic_t hasRunOutOfMemory = false;
+
+/// On a line of its own, after whatever the libraries wrote. Safe in a signal handler.
+void PutReason(const char* reason) {
+    for (const char* text : {"\n", reason, "\n"})
+        if (write(STDERR_FILENO, text, std::strlen(text)) < 0)
+            return;
+}
+
+[[noreturn]] void Fail(const char* reason) {
+    std::fflush(stderr);
+    PutReason(reason);
     std::_Exit(EXIT_FAILURE);
 }
+
+/// The libraries end the process when memory runs out, most of them by aborting, and the reader then
+/// says why.
+void BoundMemory() {
+    // The library draws some filters on a pool of threads, one a core otherwise.
+    setenv("RAYON_NUM_THREADS", "1", 1);
+    imaging::BoundAddressSpace(kMostBytesForDrawing, "The SVG reader runs with unbounded memory");
+    std::signal(SIGABRT, [](int) {
+        if (hasRunOutOfMemory) {
+            PutReason(kNeedsMoreMemory);
+            std::_Exit(EXIT_FAILURE);
+        }
+        std::signal(SIGABRT, SIG_DFL);
+        std::raise(SIGABRT);
+    });
+}
+
+} // namespace
+
+// Every allocation of the libraries passes here, so that running out of memory is known for what it is.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+static void* Noted(void* block, std::size_t size) {
+    if (!block && size > 0)
+        hasRunOutOfMemory = true;
+    return block;
+}
+void* malloc(std::size_t size) { return Noted(__libc_malloc(size), size); }
+void* calloc(std::size_t count, std::size_t size) { return Noted(__libc_calloc(count, size), count * size); }
+void* realloc(void* block, std::size_t size) { return Noted(__libc_realloc(block, size), size); }
+void* memalign(std::size_t alignment, std::size_t size) {
+    return Noted(__libc_memalign(alignment, size), size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+int posix_memalign(void** block, std::size_t alignment, std::size_t size) {
+    if (alignment % sizeof(void*) != 0 || (alignment & (alignment - 1)) != 0)
+        return EINVAL;
+    *block = memalign(alignment, size);
+    return *block || size == 0 ? 0 : ENOMEM;
+}
+}
+
+namespace {
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);
     if (file.size() > kLargestFile)
-        Fail("the file is absurdly large");
+        Fail(kFileTooLarge);
     if (!file.open(QIODevice::ReadOnly))
-        Fail(file.error() == QFileDevice::PermissionsError ? "it may not be read" : "it cannot be opened");
+        Fail(file.error() == QFileDevice::PermissionsError ? kMayNotBeRead : kCannotBeOpened);
     return file.readAll();
 }
 
@@ -46,15 +117,65 @@ bool HidesItself(const QXmlStreamAttributes& attributes) {
     return attributes.value("display") == u"none" || attributes.value("style").contains(hiding);
 }
 
+/// The entities that a drawing declares, by name, with their values as written.
+using Entities = QHash<QString, QString>;
+
+/// True when an entity reference expands to more than `limit` characters, or to itself.
+bool ExpandsTooFar(const Entities& entities, qint64 limit) {
+    static const QRegularExpression reference(R"(&([^#;&\s]+);)");
+    QHash<QString, qint64> lengths;
+    // An entity is marked as endless while it is measured, so that one that refers to itself stays so.
+    const std::function<qint64(const QString&)> length = [&](const QString& name) -> qint64 {
+        if (const auto known = lengths.find(name); known != lengths.end())
+            return *known;
+        const auto entity = entities.find(name);
+        if (entity == entities.end())
+            return 1;
+        lengths[name] = limit + 1;
+        qint64 total = entity->size();
+        for (const auto& match : reference.globalMatch(*entity)) {
+            total += length(match.captured(1)) - match.capturedLength();
+            if (total > limit)
+                break;
+        }
+        return lengths[name] = std::min(total, limit + 1);
+    };
+    return std::ranges::any_of(entities.keys(), [&](const QString& name) { return length(name) > limit; });
+}
+
+/// What the drawing's document type says, before its root.
+struct Prolog {
+    Entities entities;
+    /// A document type that another file declares, which is not read.
+    bool isTypeElsewhere = false;
+};
+
+/// True when the drawing refers to an entity that it does not declare.
+bool UsesUndeclaredEntities(const QByteArray& content, const Prolog& prolog) {
+    static const QSet<QString> predefined = {"lt", "gt", "amp", "apos", "quot"};
+    static const QRegularExpression reference(R"(&([^#;&\s<>"']+);)");
+    const auto matches = reference.globalMatch(QString::fromUtf8(content));
+    return std::ranges::any_of(matches, [&](const QRegularExpressionMatch& match) {
+        const QString name = match.captured(1);
+        return !predefined.contains(name) && !prolog.entities.contains(name);
+    });
+}
+
 /// Groups that are never drawn in place, being definitions or hidden by the file, are not listed.
-Outline ReadOutline(const QByteArray& content) {
+Outline ReadOutline(const QByteArray& content, Prolog& prolog) {
     struct Element {
         bool isDrawn;
         int depth;
     };
     QXmlStreamReader xml(content);
-    if (!xml.readNextStartElement() || xml.name() != u"svg")
-        Fail("it is not an SVG drawing");
+    while (xml.readNext() != QXmlStreamReader::StartElement && !xml.atEnd())
+        if (xml.isDTD()) {
+            prolog.isTypeElsewhere = !xml.dtdSystemId().isEmpty();
+            for (const QXmlStreamEntityDeclaration& entity : xml.entityDeclarations())
+                prolog.entities.insert(entity.name().toString(), entity.value().toString());
+        }
+    if (!xml.isStartElement() || xml.name() != u"svg")
+        Fail(kNotSvg);
     // No valid identifier holds a blank, so no group has the root's name.
     Outline outline = {{0, "All layers"}};
     QSet<QString> names = {outline[0].second, ""};
@@ -65,7 +186,7 @@ Outline ReadOutline(const QByteArray& content) {
         if (!xml.isStartElement())
             continue;
         if (open.size() >= kDeepestNesting)
-            Fail("its elements nest too deep");
+            Fail(kNestsTooDeep);
         Element element = open.back();
         element.isDrawn &= (xml.name() == u"g" || xml.name() == u"a" || xml.name() == u"switch") &&
                            !HidesItself(xml.attributes());
@@ -77,8 +198,9 @@ Outline ReadOutline(const QByteArray& content) {
         }
         open.push_back(element);
     }
+    // Well formed, but beyond what the parser expands.
     if (xml.hasError())
-        Fail(imaging::kDamaged);
+        Fail(ExpandsTooFar(prolog.entities, xml.entityExpansionLimit()) ? kExpandsTooFar : imaging::kDamaged);
     return outline;
 }
 
@@ -114,14 +236,29 @@ QSizeF SizeInUserUnits(RsvgHandle* drawing) {
     return {box.x + box.width, box.y + box.height};
 }
 
-RsvgHandle* Load(const QByteArray& content) {
+RsvgHandle* Load(const QByteArray& content, const Prolog& prolog) {
     // From memory a drawing has no address of its own, and may then refer to no other file.
     RsvgHandle* drawing =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(content.data()), content.size(), nullptr);
+    if (!drawing && hasRunOutOfMemory)
+        Fail(kNeedsMoreMemory);
     if (!drawing)
-        Fail(imaging::kDamaged);
+        Fail(prolog.isTypeElsewhere && UsesUndeclaredEntities(content, prolog) ? kUsesOtherFile
+                                                                               : imaging::kDamaged);
     rsvg_handle_set_dpi(drawing, kUserUnitsPerInch);
     return drawing;
+}
+
+/// The library's reason, which it gives in its own words only, in the user's.
+const char* WhyNotDrawn(std::string_view said) {
+    static const std::pair<std::string_view, const char*> reasons[] = {
+        // Fonts come from the system alone, which draws them at every size but the absurd.
+        {"Freetype", kTextTooLarge},
+        {"referenced elements", kRefersTooOften},
+    };
+    const auto found = std::ranges::find_if(
+        reasons, [&](const auto& reason) { return said.find(reason.first) != said.npos; });
+    return found == std::end(reasons) ? kCannotBeDrawn : found->second;
 }
 
 QByteArray Draw(RsvgHandle* drawing, QSizeF size, const Answer& answer) {
@@ -132,8 +269,9 @@ QByteArray Draw(RsvgHandle* drawing, QSizeF size, const Answer& answer) {
     cairo_t* canvas = cairo_create(surface);
     cairo_scale(canvas, answer.width / size.width(), answer.height / size.height());
     const RsvgRectangle viewport{0, 0, size.width(), size.height()};
-    if (!rsvg_handle_render_document(drawing, canvas, &viewport, nullptr))
-        Fail("it cannot be drawn");
+    GError* error = nullptr;
+    if (!rsvg_handle_render_document(drawing, canvas, &viewport, &error))
+        Fail(hasRunOutOfMemory ? kNeedsMoreMemory : WhyNotDrawn(error->message));
     cairo_surface_flush(surface);
     return pixels;
 }
@@ -141,6 +279,7 @@ QByteArray Draw(RsvgHandle* drawing, QSizeF size, const Answer& answer) {
 } // namespace
 
 int main() {
+    BoundMemory();
     QFile input, output;
     input.open(stdin, QIODevice::ReadOnly);
     output.open(stdout, QIODevice::WriteOnly);
@@ -149,8 +288,9 @@ int main() {
     in >> request;
 
     const QByteArray content = ReadFile(request.path);
-    Answer answer{.outline = ReadOutline(content)};
-    RsvgHandle* drawing = Load(content);
+    Prolog prolog;
+    Answer answer{.outline = ReadOutline(content, prolog)};
+    RsvgHandle* drawing = Load(content, prolog);
     // However large the drawing says it is, it is drawn at most so large.
     const QSizeF size = SizeInUserUnits(drawing);
     const double longest = std::max(size.width(), size.height());
