@@ -1,82 +1,89 @@
 #include "host/core/FileStamp.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QFileSystemWatcher>
-#include <QHash>
-#include <QPointer>
-#include <QThread>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 
-struct VYRFileStamp::Watched {
-    unsigned long long changes = 0;
-    bool isWatched = false;
-};
+#include <cerrno>
+#include <ctime>
 
 namespace {
 
-/// Ends with the application, and watches for the application's thread only.
-class Watcher : public QFileSystemWatcher {
-public:
-    static Watcher* Get() {
-        static QPointer<Watcher> watcher;
-        QCoreApplication* application = QCoreApplication::instance();
-        if (!watcher && application && QThread::currentThread() == application->thread())
-            watcher = new Watcher(application);
-        return watcher && QThread::currentThread() == watcher->thread() ? watcher.get() : nullptr;
-    }
+constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+/// Local file systems date a change to the kernel's tick, 10 ms at the longest; this leaves a margin for
+/// the tick of the clock that stamps are dated with.
+constexpr std::int64_t kLocalTick = 50'000'000;
+/// FAT and exFAT date a change to two seconds. Network shares and FUSE mounts date it with a clock of
+/// their own, whose tick is not known here: they are given as long.
+constexpr std::int64_t kLongestTick = 2 * kNanosecondsPerSecond;
 
-    std::shared_ptr<VYRFileStamp::Watched> Watch(const QString& path) {
-        if (m_files.size() >= m_sweepAt)
-            Sweep();
-        std::shared_ptr<VYRFileStamp::Watched>& watched = m_files[path];
-        if (!watched)
-            watched = std::make_shared<VYRFileStamp::Watched>();
-        // Asking for a file that is not there would only have Qt complain.
-        if (!watched->isWatched)
-            watched->isWatched = QFileInfo::exists(path) && addPath(path);
-        return watched;
-    }
+std::int64_t Nanoseconds(const timespec& time) { return time.tv_sec * kNanosecondsPerSecond + time.tv_nsec; }
 
-private:
-    explicit Watcher(QObject* parent) : QFileSystemWatcher(parent) {
-        // A file that is removed or replaced is no longer watched by the system; it is watched again when
-        // it is next read.
-        connect(this, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
-            if (const auto found = m_files.constFind(path); found != m_files.cend()) {
-                ++found.value()->changes;
-                found.value()->isWatched = false;
-            }
-            removePath(path);
-        });
-    }
+std::int64_t Now() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now);
+}
 
-    /// The system watches a limited number of files: those of which nobody keeps a stamp are let go.
-    void Sweep() {
-        for (auto file = m_files.begin(); file != m_files.end();)
-            if (file.value().use_count() == 1) {
-                if (file.value()->isWatched)
-                    removePath(file.key());
-                file = m_files.erase(file);
-            } else {
-                ++file;
-            }
-        m_sweepAt = std::max<qsizetype>(kLeastSwept, 2 * m_files.size());
-    }
-
-    static constexpr qsizetype kLeastSwept = 64;
-    QHash<QString, std::shared_ptr<VYRFileStamp::Watched>> m_files;
-    qsizetype m_sweepAt = kLeastSwept;
-};
-
-} // namespace
-
-VYRFileStamp::VYRFileStamp(const VYRUnicodeString& path) {
-    if (Watcher* watcher = path.empty() ? nullptr : Watcher::Get()) {
-        m_watched = watcher->Watch(QString::fromStdString(path));
-        m_changes = m_watched->changes;
+/// The tick of the clock that dates the changes of the file system that holds `path`.
+std::int64_t TickOf(const char* path) {
+    struct statfs system {};
+    if (statfs(path, &system) != 0)
+        return kLongestTick;
+    switch (system.f_type) {
+    case EXT4_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC: return kLocalTick;
+    default: return kLongestTick;
     }
 }
 
-bool VYRFileStamp::IsUnchanged() const {
-    return m_watched && m_watched->isWatched && m_watched->changes == m_changes;
+VYRFileStamp::Status StatusOf(const struct stat& status) {
+    return {.device = status.st_dev,
+            .inode = status.st_ino,
+            .mode = status.st_mode,
+            .size = status.st_size,
+            .modified = Nanoseconds(status.st_mtim),
+            .changed = Nanoseconds(status.st_ctim)};
+}
+
+} // namespace
+
+VYRFileStamp::State VYRFileStamp::StateOf(const VYRUnicodeString& path) {
+    State state;
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        state.file.error = errno;
+    else if (!S_ISLNK(status.st_mode))
+        state.file = StatusOf(status);
+    else if (state.link = StatusOf(status); stat(path.c_str(), &status) != 0)
+        state.file.error = errno;
+    else
+        state.file = StatusOf(status);
+    return state;
+}
+
+VYRFileStamp::VYRFileStamp(const VYRUnicodeString& path) : m_path(path) {
+    if (path.empty())
+        return;
+    m_state = StateOf(path);
+    // Whatever the modification time says, a change of content sets the change time to the system's clock.
+    // A change time in the future, from a server whose clock is ahead, is not trusted either.
+    const std::int64_t age = Now() - std::max(m_state.file.changed, m_state.link.changed);
+    m_isSettled = age >= kLongestTick || (age >= kLocalTick && TickOf(path.c_str()) == kLocalTick);
+}
+
+bool VYRFileStamp::IsUnchanged() const { return m_isSettled && StateOf(m_path) == m_state; }
+
+std::string VYRFileStamp::Key() const {
+    std::string key;
+    for (const Status& status : {m_state.link, m_state.file})
+        for (const auto number :
+             {std::int64_t(status.error), std::int64_t(status.device), std::int64_t(status.inode),
+              std::int64_t(status.mode), status.size, status.modified, status.changed})
+            key += std::to_string(number) + ' ';
+    return key;
 }

@@ -1,12 +1,14 @@
 #include "host/imaging/Readers.h"
 
+#include "host/core/FileStamp.h"
+
 #include "host/imaging/formats/Protocol.h"
 #include "host/imaging/svg/Protocol.h"
 
 #include <QCache>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QCursor>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -278,11 +280,28 @@ Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
     return decoded;
 }
 
+/// What was read from a file, and whether it may be given again while the file's stamp stays equal.
+struct Kept {
+    Decoded decoded;
+    bool isSettled;
+    /// While it is not, a digest of the file's content as it was when it was read.
+    QByteArray content;
+};
+
+QByteArray DigestOf(const QFileInfo& file) {
+    QFile content(file.filePath());
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    return content.open(QIODevice::ReadOnly) && digest.addData(&content) ? digest.result() : QByteArray();
+}
+
 Decoded Read(const std::string& path, const VYRRasterization& how) {
-    static QCache<QString, Decoded> cache(kCacheBytes);
+    // What was read is kept under the file's whole stamp, not its size and modification time alone: copies
+    // that keep times and disks that count whole seconds give a file other content under both, and a
+    // link moved to another file gives it another file of the same size and time.
+    static QCache<QString, Kept> cache(kCacheBytes);
+    const VYRFileStamp stamp(path);
     const QFileInfo file(QString::fromStdString(path));
-    const QString fileKey = QString("%1 %2 ").arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size()) +
-                            file.absoluteFilePath();
+    const QString fileKey = QString::fromStdString(stamp.Key()) + file.absoluteFilePath();
     QString key = fileKey;
     QStringList groups;
     if (IsSvg(file)) {
@@ -291,14 +310,26 @@ Decoded Read(const std::string& path, const VYRRasterization& how) {
         key += QChar::Null + QString::number(how.dpi) + ';' + groups.join(';');
     }
     // A file that fails does so however it is drawn, and each try may take the longest wait: its failure
-    // stands for the file, unless that very drawing was made before.
+    // stands for the file, unless that very drawing was made before. What was read while the stamp was too
+    // young to be trusted is given again only while the content is the same, which costs a reading of the
+    // file but no decoding, nor a second wait for a file that takes long.
+    std::string told;
     for (const QString& known : {key, fileKey})
-        if (const Decoded* decoded = cache.object(known))
-            return *decoded;
+        if (Kept* kept = cache.object(known)) {
+            if (kept->isSettled)
+                return kept->decoded;
+            if (kept->content == DigestOf(file)) {
+                kept->isSettled = stamp.IsSettled();
+                return kept->decoded;
+            }
+            told = kept->decoded.failure;
+            break;
+        }
+    const QByteArray content = stamp.IsSettled() ? QByteArray() : DigestOf(file);
     const Decoded decoded = Decode(file, groups, how.dpi);
-    if (decoded.image.isNull())
+    if (decoded.image.isNull() && decoded.failure != told)
         kTrace.Warning("No image from %s: %s", path, decoded.failure);
-    cache.insert(decoded.image.isNull() ? fileKey : key, new Decoded(decoded),
+    cache.insert(decoded.image.isNull() ? fileKey : key, new Kept{decoded, stamp.IsSettled(), content},
                  std::max(decoded.image.sizeInBytes(), kLeastCost));
     return decoded;
 }

@@ -46,24 +46,25 @@ struct GraphicFile {
     mutable std::optional<QVector3D> tint;
 };
 
-/// Null when there is none. Every picture asks for the environment's maps, so what was found stays found
-/// while the search path and the file are unchanged; a file that is missing is looked for each time.
+/// Null when there is none. Every picture asks for the environment's maps, so the picture of the file found
+/// is kept while that file is unchanged. The graphic path is searched each time, a status call for each
+/// folder, so that a file put before the one found is found next.
 const GraphicFile* FindGraphicFile(const VYRUnicodeString& name) {
     constexpr std::size_t kMostKept = 8;
-    static std::map<std::pair<VYRUnicodeString, VYRString>, GraphicFile> kept;
-    if (name.empty())
+    static std::map<VYRUnicodeString, GraphicFile> kept;
+    const auto path =
+        name.empty() ? std::nullopt : VYRFindPath(name, VYRGetEnv("VYRGraphicPath").value_or(""));
+    if (!path)
         return nullptr;
-    std::pair key(name, VYRGetEnv("VYRGraphicPath").value_or(""));
-    if (const auto found = kept.find(key); found != kept.end() && found->second.stamp.IsUnchanged())
+    if (const auto found = kept.find(*path); found != kept.end() && found->second.stamp.IsUnchanged())
         return &found->second;
-    kept.erase(key);
-    const auto path = VYRFindPath(key.first, key.second);
-    GraphicFile file{path ? VYRFileStamp(*path) : VYRFileStamp()};
-    if (!path || !(file.image = VYRPixelImage::CreateFromFile(*path)))
+    kept.erase(*path);
+    GraphicFile file{VYRFileStamp(*path)};
+    if (!(file.image = VYRPixelImage::CreateFromFile(*path)))
         return nullptr;
     if (kept.size() == kMostKept)
         kept.clear();
-    return &kept.emplace(std::move(key), std::move(file)).first->second;
+    return &kept.emplace(*path, std::move(file)).first->second;
 }
 
 /// The faces of one object, with its look.

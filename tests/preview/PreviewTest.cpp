@@ -7,12 +7,15 @@
 #include "preview/ThumbnailServices.h"
 #include "support/Fixture.h"
 
+#include <QBuffer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#include <QProcess>
 #include <QTest>
 
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -236,6 +239,189 @@ TEST_F(PreviewTest, MapsChangedOnDiskShowAtTheNextPicture) {
     std::filesystem::rename(WriteImage("saved.png", Qt::red, {20, 20}), room);
     Settle();
     EXPECT_EQ(Hue(Draw().pixelColor(48, 70)), 'r') << "a reflection image replaced by another file";
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Longer than a local file system's tick, so that the host trusts what it reads of a file written before.
+constexpr auto kPastTheTick = std::chrono::milliseconds(100);
+
+/// Writes into the file that is there, if any, and gives it a modification time of a day ago, which
+/// every state of the file keeps.
+void Rewrite(const fs::path& path, const QByteArray& bytes) {
+    static const auto kKeptTime = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    fs::last_write_time(path, kKeptTime);
+}
+
+/// A way in which programs and file systems change a file while its size and modification time stay.
+struct Way {
+    const char* name;
+    bool isLink;
+    void (*put)(const fs::path& path, const QByteArray& bytes);
+};
+
+const Way kWays[] = {
+    {"rewritten in place, as cp -p does and as a disk that counts whole seconds sees it", false, Rewrite},
+    {"replaced by a copy renamed over it, as rsync -t does", false,
+     [](const fs::path& path, const QByteArray& bytes) {
+         const fs::path copy = path.string() + ".part";
+         Rewrite(copy, bytes);
+         fs::rename(copy, path);
+     }},
+    {"removed and written again", false,
+     [](const fs::path& path, const QByteArray& bytes) {
+         fs::remove(path);
+         Rewrite(path, bytes);
+     }},
+    {"a link moved to another file", true,
+     [](const fs::path& path, const QByteArray& bytes) {
+         static int version = 0;
+         const fs::path target = path.string() + ".v" + std::to_string(++version),
+                        link = path.string() + ".new";
+         Rewrite(target, bytes);
+         fs::create_symlink(target.filename(), link);
+         fs::rename(link, path);
+     }},
+    {"the file that a link leads to, rewritten in place", true,
+     [](const fs::path& path, const QByteArray& bytes) {
+         Rewrite(path.parent_path() / fs::read_symlink(path), bytes);
+     }},
+};
+
+/// The way's first state of the file: a link to a file, or the file.
+void Begin(const Way& way, const fs::path& path, const QByteArray& bytes) {
+    fs::remove(path);
+    if (!way.isLink)
+        return Rewrite(path, bytes);
+    const fs::path target = path.string() + ".v0";
+    Rewrite(target, bytes);
+    fs::create_symlink(target.filename(), path);
+}
+
+QByteArray BitmapOf(const QColor& color) {
+    QImage image(16, 16, QImage::Format_RGB32);
+    image.fill(color);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+/// A file of the same size that no reader takes.
+QByteArray Damaged(const QByteArray& bytes) { return QByteArray(bytes.size(), 'x'); }
+
+/// The studio's diffuse map without its red, which a red material no longer reflects.
+QByteArray CyanStudioMap(const QByteArray& map) {
+    constexpr qsizetype kHeaderBytes = 128, kPixelBytes = 3;
+    constexpr qsizetype kRed = 2;
+    QByteArray cyan = map;
+    for (qsizetype red = kHeaderBytes + kRed; red < cyan.size(); red += kPixelBytes)
+        cyan[red] = 0;
+    return cyan;
+}
+
+} // namespace
+
+/// Each state of a file is put in the way's manner, and what the host shows is looked at once it can tell.
+class FollowedFileTest : public PreviewTest {
+public:
+    template <class Look>
+    static std::vector<Look> LooksOf(const Way& way, const fs::path& path,
+                                     const std::vector<QByteArray>& states, const std::function<Look()>& look,
+                                     std::chrono::milliseconds wait = kPastTheTick) {
+        std::vector<Look> looks;
+        for (const QByteArray& state : states) {
+            &state == &states.front() ? Begin(way, path, state) : way.put(path, state);
+            Settle();
+            std::this_thread::sleep_for(wait);
+            looks.push_back(look());
+        }
+        return looks;
+    }
+
+    /// The texture of the bricks in the viewer and in their thumbnail: red, blue, damaged, green. The file
+    /// is written at `written` and read at `read`, where another folder may serve it.
+    std::vector<std::string> TextureLooks(const Way& way, const fs::path& written, const fs::path& read,
+                                          std::chrono::milliseconds wait = kPastTheTick) {
+        const Sample& bricks = SampleNamed("Bricks");
+        Show(bricks);
+        const std::vector states = {BitmapOf(Qt::red), BitmapOf(Qt::blue), Damaged(BitmapOf(Qt::red)),
+                                    BitmapOf(Qt::green)};
+        bool isSet = false;
+        return LooksOf<std::string>(
+            way, written, states,
+            [&] {
+                if (!std::exchange(isSet, true))
+                    bricks.material->SetTextureImage(VYRCreateDocument(read.string()));
+                return std::string{Hue(MiddleOf(Draw())), Hue(MiddleOf(Thumbnail(bricks)))};
+            },
+            wait);
+    }
+    static inline const std::vector<std::string> kTextureLooks = {"rr", "bb", "--", "gg"};
+};
+
+TEST_F(FollowedFileTest, TexturesAndStudioMapsFollowTheirFileHoweverItIsChanged) {
+    const std::string graphics = VYRGetEnv("VYRGraphicPath").value_or("");
+    QFile original((graphics + "/studio_white_design_Diffuse_Map.dds").c_str());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray white = original.readAll();
+    const std::string folder = fs::path(WriteFile("any", "")).parent_path();
+    for (int i = 0; i < std::ssize(kWays); ++i) {
+        const Way& way = kWays[i];
+        SCOPED_TRACE(way.name);
+        const fs::path texture = folder + "/texture" + std::to_string(i) + ".bmp";
+        EXPECT_EQ(TextureLooks(way, texture, texture), kTextureLooks);
+
+        // The studio's map, first on the graphic path: white, cyan, damaged, cyan again.
+        const fs::path studio = folder + "/studio" + std::to_string(i);
+        fs::create_directory(studio);
+        SetEnv("VYRGraphicPath", (studio.string() + ':' + graphics).c_str());
+        const std::vector states = {white, CyanStudioMap(white), Damaged(white), CyanStudioMap(white)};
+        const auto thumbnails = LooksOf<QImage>(way, studio / "studio_white_design_Diffuse_Map.dds", states,
+                                                [&] { return Thumbnail(SampleNamed("Red")); });
+        EXPECT_GT(Changed(thumbnails[0], thumbnails[1]), 50) << "the studio's light, tinted by its map";
+        EXPECT_GT(Changed(thumbnails[1], thumbnails[2]), 50) << "no map";
+        EXPECT_EQ(Changed(thumbnails[1], thumbnails[3]), 0) << "the map again";
+    }
+}
+
+/// A folder that FUSE serves from another, as a network share serves what another machine saved: the
+/// system reports no change made in the other. Unmounted at the end.
+class FuseMount {
+public:
+    FuseMount(const fs::path& served, const fs::path& at) : m_at(QString::fromStdString(at)) {
+        fs::create_directories(at);
+        m_isMounted = QProcess::execute("bindfs", {QString::fromStdString(served), m_at}) == 0;
+    }
+    ~FuseMount() {
+        if (m_isMounted && QProcess::execute("fusermount", {"-u", m_at}) != 0)
+            QProcess::execute("fusermount3", {"-u", m_at});
+    }
+    bool IsMounted() const { return m_isMounted; }
+
+private:
+    QString m_at;
+    bool m_isMounted = false;
+};
+
+TEST_F(FollowedFileTest, TextureOnAMountThatReportsNoChangeFollowsItsFile) {
+    const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
+    fs::create_directory(served);
+    const FuseMount mount(served, folder / "mount");
+    if (!mount.IsMounted())
+        GTEST_SKIP() << "no FUSE mount can be made here (bindfs)";
+    // The mount may tell the old status for a second, and the host trusts what it reads of such a mount
+    // two seconds after the file's change.
+    constexpr auto kToldAndTrusted = std::chrono::milliseconds(2200);
+    EXPECT_EQ(TextureLooks(kWays[0], served / "texture.bmp", folder / "mount/texture.bmp", kToldAndTrusted),
+              kTextureLooks);
 }
 
 TEST_F(PreviewTest, UnchangedValuesAreNotPushedAgain) {
