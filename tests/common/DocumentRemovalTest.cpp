@@ -40,8 +40,10 @@ public:
             VYRQuery<VYRIRshShaderSupport>(material)->SetShader(shader);
         } else if (is == "real-time") {
             material->SetMaterialType(VYRMaterialType::RealTimeShader, Notify::No);
-            VYRQuery<VYRIOpenGLShaderMaterial>(material)->SetShaderFileDocument(
-                VYRCreateDocument(WriteFile("original.cgfx", "float Gloss = 1;")));
+            // Each reading of the file makes a document for its map.
+            WriteImage("map.png", Qt::yellow);
+            VYRQuery<VYRIOpenGLShaderMaterial>(material)->SetShaderFileDocument(VYRCreateDocument(WriteFile(
+                "original.cgfx", R"(float Gloss = 1; texture Map < string ResourceName = "map.png"; >;)")));
         }
         return sample;
     }
@@ -119,6 +121,7 @@ TEST_F(DocumentRemovalTest, EveryDocumentThatAnEditionBroughtOrReplacedGoesOnceN
             other.material->CopyFrom(sample.material);
         const auto original = c.held(sample.material);
         ASSERT_TRUE(original);
+        const auto inStore = VYRPLMDocManager::ListDocuments();
         c.open(sample);
         if (c.reveal)
             Click(c.reveal);
@@ -139,5 +142,8 @@ TEST_F(DocumentRemovalTest, EveryDocumentThatAnEditionBroughtOrReplacedGoesOnceN
         EXPECT_EQ(picked.back()->IsRemoved(), !c.accepts) << "the last pick";
         EXPECT_EQ(original->IsRemoved(), c.accepts && !c.shared) << "the document that the edition found";
         EXPECT_TRUE(VYRIsSame(c.held(sample.material), c.accepts ? picked.back() : original));
+        for (const auto& document : VYRPLMDocManager::ListDocuments())
+            EXPECT_TRUE(inStore.Locate(document) || VYRMaterialTools::IsDocumentUsed(document).value_or(true))
+                << document->GetPath() << " came into the store and is left there unused";
     }
 }
