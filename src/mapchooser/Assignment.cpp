@@ -108,7 +108,7 @@ void AssignFile(MaterialMaps& maps, const Writer& writer, const VYRUnicodeString
             kTrace.Warning("(AssignMaps) Slot %d keeps its map: %s %s\n", slot.Position(), file,
                            document ? "cannot be connected" : "gives no document");
     }
-    // One that no slot took is made all the same, and goes once the edition ends.
+    // One that no slot took, or that a later choice replaces, goes once the edition ends.
     RemoveUnusedDocuments({document});
 }
 
