@@ -1,7 +1,8 @@
 // A designer who does anything at all, and then cancels or accepts. Every material of the scene is
 // compared before and after: Cancel gives the edited one back exactly, no edition touches another
-// material, and a read-only material stays as it is whatever is pressed. RMA_EDITIONS says how many
-// editions to run, and RMA_SEED gives the seed of the first; a failure prints its own seed and its
+// material, and a read-only material stays as it is whatever is pressed. Nor is a document that the
+// edition brought into the store, or that a material used before it, left there unused. RMA_EDITIONS says how
+// many editions to run, and RMA_SEED gives the seed of the first; a failure prints its own seed and its
 // steps. RMA_KEEP_GOING runs on past a failed edition, and RMA_WIDGETS names a file where the names of
 // the controls offered and used are counted.
 
@@ -57,6 +58,73 @@ constexpr std::string_view kReadOnly = "Read-only ";
 
 bool IsReadOnly(const Sample& sample) { return sample.name.starts_with(kReadOnly); }
 
+bool IsUsed(const VYRIPLMDmtDocument* document) {
+    return VYRMaterialTools::IsDocumentUsed(document).value_or(true);
+}
+
+/// What the scenes of earlier editions held stays in the store as they go.
+void RemoveUnusedDocuments() {
+    VYROmbLifeCycleRootsBag bag;
+    for (const auto& document : VYRPLMDocManager::ListDocuments())
+        if (!IsUsed(document))
+            bag.InsertRoot(document);
+    bag.RemoveAll();
+}
+
+void Hold(const VYRIPLMDmtDocument_var& document, VYRList<VYRIPLMDmtDocument_var>& documents) {
+    if (document)
+        documents.Append(document);
+}
+
+/// With the files of the parameters that the material's type shows.
+void HoldDocumentsOf(const VYRIOpenGLShaderMaterial* file, std::optional<VYRMaterialType> type,
+                     VYRList<VYRIPLMDmtDocument_var>& documents) {
+    if (!file)
+        return;
+    Hold(file->GetShaderFileDocument(), documents);
+    for (int i = 1; type == VYRMaterialType::CarPaint && i <= file->GetCarPaintStringCount(); ++i)
+        Hold(file->GetCarPaintStringDocument(i), documents);
+    for (int i = 1; type == VYRMaterialType::RealTimeShader && i <= file->GetRealTimeStringCount(); ++i)
+        Hold(file->GetRealTimeStringDocument(i), documents);
+}
+
+void HoldDocumentsOf(const VYRIRshShader* shader, VYRList<VYRIPLMDmtDocument_var>& documents) {
+    HoldDocumentsOf(VYRQuery<VYRIOpenGLShaderMaterial>(shader), std::nullopt, documents);
+    for (const auto& element : shader ? shader->GetParameterList() : VYRListPtrVYRBaseUnknown()) {
+        const auto parameter = VYRQuery<VYRIRshParameter>(element);
+        const VYRRshValue value = parameter->GetValue();
+        if (const auto* object = std::get_if<VYRBaseUnknown_var>(&value))
+            Hold(VYRQuery<VYRIPLMDmtDocument>(*object), documents);
+        HoldDocumentsOf(parameter->GetConnectedShader(), documents);
+    }
+}
+
+/// Every document that the material refers to, in every way in which the host finds one used.
+VYRList<VYRIPLMDmtDocument_var> DocumentsHeldBy(const VYRIPlasticMaterial* material) {
+    VYRList<VYRIPLMDmtDocument_var> documents;
+    Hold(material->GetTextureImage(), documents);
+    Hold(material->GetReflectionImage(), documents);
+    HoldDocumentsOf(VYRQuery<VYRIOpenGLShaderMaterial>(material), material->GetMaterialType(), documents);
+    if (const auto support = VYRQuery<VYRIRshShaderSupport>(material))
+        for (const auto& shader : support->GetShaderList())
+            HoldDocumentsOf(VYRQuery<VYRIRshShader>(shader), documents);
+    return documents;
+}
+
+/// The documents of the store that nothing uses, and that were not in it before or were the edited
+/// material's then.
+std::string LeftBehind(const VYRList<VYRIPLMDmtDocument_var>& before,
+                       const VYRList<VYRIPLMDmtDocument_var>& usedBefore) {
+    std::string left;
+    for (const auto& document : VYRPLMDocManager::ListDocuments())
+        if (const bool isNew = !before.Locate(document);
+            (isNew || usedBefore.Locate(document)) && !IsUsed(document))
+            left += document->GetPath() +
+                    (isNew ? ", brought by the edition," : ", the material's before it,") +
+                    " is left in the store unused\n";
+    return left;
+}
+
 std::string StatesOf(const std::vector<Sample>& scene, const std::vector<MaterialState>& states,
                      const std::function<bool(const Sample&)>& compared) {
     std::string differences;
@@ -88,6 +156,7 @@ public:
         // edition of a sample does as it did before the scene had them.
         m_added.seed(~seed);
         g_story = "RMA_SEED=" + std::to_string(seed) + " RMA_EDITIONS=1\n";
+        RemoveUnusedDocuments();
         const std::vector<Sample> scene = CreateScene();
         const Sample sample = AnySampleOf(scene, asFirstRun);
         const bool isImmersive =
@@ -100,6 +169,8 @@ public:
         std::vector<MaterialState> before;
         for (const Sample& material : scene)
             before.push_back(StateOf(material.material));
+        const auto usedBefore = DocumentsHeldBy(sample.material);
+        const auto documentsBefore = VYRPLMDocManager::ListDocuments();
         Select(VYRMake<VYRPathElement>(sample.material.Get()));
         Start(editor.command, sample.material);
         m_ok = Find<QAbstractButton>(QString(editor.frame) + '/' + editor.ok);
@@ -123,6 +194,7 @@ public:
             return other.material != sample.material || !accepts || IsReadOnly(other);
         });
         ASSERT_EQ(changes, "") << g_story;
+        ASSERT_EQ(LeftBehind(documentsBefore, usedBefore), "") << g_story;
         ASSERT_FALSE(VYRRbaPanelManager::GetPanelManager()->HasPanels()) << g_story;
         ASSERT_FALSE(VYRRdgRenderLock::IsHeld()) << g_story;
         ASSERT_EQ(OpenWindows().size(), 0)

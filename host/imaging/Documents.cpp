@@ -33,6 +33,12 @@ struct VaultedComponent : VYRBaseUnknown {
 constexpr std::string_view kDocumentType = "PLMDmtDocument", kDocumentPolicy = "PLMDmtDocument_Policy",
                            kVault = "Vaulted Documents Rev2";
 
+/// Never destroyed: a document may be made or removed after the other statics are gone.
+VYRList<VYRIPLMDmtDocument_var>& Store() {
+    static auto* documents = new VYRList<VYRIPLMDmtDocument_var>;
+    return *documents;
+}
+
 bool IsReadableFile(const VYRUnicodeString& path) {
     const QFileInfo file(QString::fromStdString(path));
     return file.isFile() && file.isReadable();
@@ -44,8 +50,12 @@ VYRStatus VYRPLMDocManager::CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocumen
                                                          VYRIPLMDmtDocument_var& document,
                                                          const VYRUnicodeString& path) {
     document = IsReadableFile(path) ? VYRMake<Document>(path, attributes) : nullptr;
+    if (document)
+        Store().Append(document);
     return document ? kOk : kFailed;
 }
+
+VYRList<VYRIPLMDmtDocument_var> VYRPLMDocManager::ListDocuments() { return Store(); }
 
 VYRBaseUnknown_var VYRPLMDocManager::CreateCBPDocumentFromFiles(
     const VYRString& type, const VYRIPLMDmtDocument::Attributes& attributes,
@@ -87,6 +97,9 @@ VYRIPLMDmtDocument_var VYRCreateDocument(const VYRUnicodeString& path) {
 
 void VYROmbLifeCycleRootsBag::RemoveAll() {
     for (const auto& root : std::exchange(m_roots, {}))
-        if (const auto document = VYRQuery<Document>(root))
+        if (const auto document = VYRQuery<Document>(root); document && !document->IsRemoved()) {
             document->Remove();
+            if (const int position = Store().Locate(VYRIPLMDmtDocument_var(document)))
+                Store().RemovePosition(position);
+        }
 }

@@ -17,9 +17,12 @@ class VYRIPLMDmtDocument : public virtual VYRBaseUnknown {
 };
 using VYRIPLMDmtDocument_var = VYRVar<VYRIPLMDmtDocument>;
 
+/// The store holds every document from its making until it is removed, whether or not anything refers to
+/// it, as a product's documents are saved with it.
 class VYRPLMDocManager {
 public:
-    /// Each call makes a new document. It fails, and gives null, unless the path is a readable file.
+    /// Each call makes a new document in the store. It fails, and gives null, unless the path is a
+    /// readable file.
     static VYRStatus CreatePLMDmtDocumentFromFile(const VYRIPLMDmtDocument::Attributes& attributes,
                                                   VYRIPLMDmtDocument_var& document,
                                                   const VYRUnicodeString& path);
@@ -33,6 +36,8 @@ public:
                                                          const VYRListValVYRUnicodeString& comments,
                                                          const VYRUnicodeString& policy,
                                                          const VYRUnicodeString& vault);
+    /// The documents of the store, in the order in which they were made.
+    static VYRList<VYRIPLMDmtDocument_var> ListDocuments();
 };
 
 /// The store's names for kinds of knowledge.
@@ -63,7 +68,7 @@ private:
 /// The same without attributes, for the host's own selectors and samples.
 VYRIPLMDmtDocument_var VYRCreateDocument(const VYRUnicodeString& path);
 
-/// Collects documents to remove them from the store together.
+/// Collects documents to remove them from the store together. Links to them are then unresolved.
 class VYROmbLifeCycleRootsBag {
 public:
     void InsertRoot(VYRBaseUnknown* document) { m_roots.Append(document); }

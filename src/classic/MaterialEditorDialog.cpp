@@ -101,8 +101,10 @@ VYRDlgFrame* Editor::BuildDialog(VYRDialog* father) {
 void Editor::SaveAtFirstBuild(bool hasShader) {
     if (!m_openedWithShader)
         m_openedWithShader = hasShader;
-    if (const auto material = VYRQuery<VYRIPlasticMaterial>(GetImpl()); material && !m_saved)
+    if (const auto material = VYRQuery<VYRIPlasticMaterial>(GetImpl()); material && !m_saved) {
         m_saved.emplace(*material);
+        m_documents.emplace(material);
+    }
 }
 
 void Editor::UpdateDialog() {
@@ -170,6 +172,7 @@ void Editor::CloseDialog() {
     kTrace.Print(3, "(VYRRmaMaterialEditorDialog::CloseDialog) \n");
     m_delegate = nullptr;
     DeleteBackup(m_backup, GetImpl());
+    m_documents.reset();
     m_saved.reset();
     m_openedWithShader.reset();
     // The next edition may be built in another father.

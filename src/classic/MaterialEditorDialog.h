@@ -46,4 +46,6 @@ private:
     std::optional<bool> m_openedWithShader;
     /// Empty until a first build has found a material to save.
     std::optional<EditionSnapshot> m_saved;
+    /// Made with the snapshot, and ends first: what the edition's material held.
+    std::optional<EditionDocuments> m_documents;
 };

@@ -1,5 +1,6 @@
 #include "classic/SavedShaderFile.h"
 
+#include "common/DocumentRemoval.h"
 #include "common/Materials.h"
 #include "common/Module.h"
 #include "common/SameBits.h"
@@ -45,6 +46,9 @@ void SavedShaderFile::WriteBack(VYRIPlasticMaterial& material) const {
     const auto file = VYRQuery<M>(&material);
     if (!m_saved || !file)
         return;
+    // The changes of a shader file may be held back from notifying, and what it and its parameters hold is
+    // then noted by nobody: it goes once the edition ends, unless they hold it again.
+    RemoveUnusedDocuments(DocumentsOf(&material));
     WriteBackFile(*file);
     bool written = material.GetMaterialType() == m_type && WriteBackNumbers(*file);
     for (const auto& [strings, saved] : m_strings)
@@ -115,8 +119,11 @@ bool SavedShaderFile::WriteBackStrings(M& file, const ShaderStringAccess& string
     for (const auto& [i, saved] :
          MatchingNames(saveds, (file.*strings.count)(), NamesOf(file, strings.name))) {
         const Image& image = saved->value;
-        if (VYRIsSame((file.*strings.document)(i), image.document) && (file.*strings.value)(i) == image.path)
+        const auto current = (file.*strings.document)(i);
+        if (VYRIsSame(current, image.document) && (file.*strings.value)(i) == image.path)
             continue;
+        // Read from a file given back above, it may have come in since the material last notified.
+        RemoveUnusedDocuments({current});
         // The document keeps the link as it was, also one whose file is gone; the path alone would make
         // a new document.
         if (image.document && saved->modified)

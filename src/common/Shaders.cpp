@@ -1,5 +1,6 @@
 #include "common/Shaders.h"
 
+#include "common/DocumentRemoval.h"
 #include "common/Materials.h"
 
 VYRIRshShader_var FirstShaderOf(const VYRBaseUnknown* material) {
@@ -21,8 +22,12 @@ VYRIRshShader_var BackUpShader(const VYRIRshShader* shader) {
 
 void DeleteBackup(VYRIRshShader_var& backup, const VYRBaseUnknown* material) {
     const auto lifeCycle = VYRQuery<LifeCycleObject>(std::exchange(backup, nullptr));
-    if (lifeCycle && !lifeCycle->IsEqual(FirstShaderOf(material)))
-        lifeCycle->remove();
+    if (!lifeCycle || lifeCycle->IsEqual(FirstShaderOf(material)))
+        return;
+    // A copy has documents of its own, its shader file's among them, which go with it.
+    const auto documents = DocumentsOf(VYRQuery<VYRIRshShader>(lifeCycle));
+    lifeCycle->remove();
+    RemoveUnusedDocuments(documents);
 }
 
 void SendBeginShaderModify(const VYRBaseUnknown* material) {

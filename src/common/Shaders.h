@@ -13,7 +13,8 @@ VYRIRshShader_var FirstShaderOf(const VYRBaseUnknown* material);
 VYRIContainer_var ContainerOf(const VYRBaseUnknown* feature);
 /// A copy of a shader in the shader's own container; null for null.
 VYRIRshShader_var BackUpShader(const VYRIRshShader* shader);
-/// Deletes a backup from the model and forgets it. One that became the material's shader is only forgotten.
+/// Deletes a backup from the model and forgets it, with those of its documents that nothing uses. One that
+/// became the material's shader is only forgotten.
 void DeleteBackup(VYRIRshShader_var& backup, const VYRBaseUnknown* material);
 
 /// Each tells the material's views, when it has a shader support with model events.

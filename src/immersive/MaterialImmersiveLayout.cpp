@@ -211,12 +211,16 @@ void Layout::RebuildShaderLayout() {
     const auto shader = FirstShaderOf(m_material);
     if (!shader)
         return;
-    NoteShaderDocuments();
+    m_documents.Note();
     m_shaderGrid.Reset(new VYRVidLayGrid(this, "tmpLayout"));
     m_shaderBox->SetContent(m_shaderGrid);
     if (const auto editor = VYRQuery<VYRIRshShaderEditorImmLayout>(shader))
-        if (VYRVidWidget* widget = editor->BuildLayout(m_shaderGrid))
+        if (VYRVidWidget* widget = editor->BuildLayout(m_shaderGrid)) {
             m_shaderGrid->SetConstraints(widget, {0, 1, 2}, kAttachWidthAndTop);
+            // Its maps change while their notifications may be held back.
+            AddAnalyseNotificationCB(widget, VYRIRshShaderEditorImmLayout::ValueModified,
+                                     [this] { m_documents.Note(); });
+        }
 }
 
 void Layout::ChangeTexture(VYRIPLMDmtDocument* document) {

@@ -59,7 +59,6 @@ private:
     void CloseMapDialogs();
 
     void EndBufferization();
-    void NoteShaderDocuments();
     void RestoreShaderFromBackup();
     static VYRStatus CopyShaderParameterValues(const VYRIRshShader* source, const VYRIRshShader* target);
     void CleanUp();
@@ -70,9 +69,8 @@ private:
     bool m_openedWithShader = false;
     VYRIRshShader_var m_backup;
     OpenEdition m_edition;
-    /// What the material's shaders held while the panel showed them. Cancel removes those that no
-    /// material uses then.
-    VYRList<VYRIPLMDmtDocument_var> m_shaderDocuments;
+    /// What the material held while the panel was open. Those that nothing uses once it closes are removed.
+    EditionDocuments m_documents{m_material};
     VYRVar<VYRIRmaAppearanceState> m_appearanceState;
 
     std::optional<ShaderFamilies> m_families;

@@ -11,6 +11,7 @@ using Layout = VYRRmaMaterialImmersiveLayout;
 
 void Layout::Commit() {
     CloseMapDialogs();
+    m_documents.Note();
     VYRRbaRepLifeCycle::Purge();
     m_basicLayout->CloseReflectionDialog();
     EndBufferization();
@@ -22,7 +23,7 @@ void Layout::Cancel() {
     const VYRRdgRenderLock lock;
     // The panel changed nothing in a material that the user may not change, and so writes nothing back.
     if (m_editable) {
-        NoteShaderDocuments();
+        m_documents.Note();
         const auto feature = VYRQuery<VYRISpecObject>(m_material);
         if (feature)
             feature->Update();
@@ -30,17 +31,10 @@ void Layout::Cancel() {
         RestoreShaderFromBackup();
         if (feature)
             feature->Update();
-        RemoveUnusedDocuments(m_shaderDocuments);
     }
     m_basicLayout->CloseReflectionDialog();
     EndBufferization();
     VYRRbaRepLifeCycle::Purge();
-}
-
-void Layout::NoteShaderDocuments() {
-    for (const auto& document : DocumentsOf(FirstShaderOf(m_material)))
-        if (!m_shaderDocuments.Locate(document))
-            m_shaderDocuments.Append(document);
 }
 
 /// Left open, the bracket that the unchecked box began would hold back the material's changes for good.

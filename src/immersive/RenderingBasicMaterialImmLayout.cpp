@@ -28,11 +28,7 @@ VYRRmaRenderingBasicMaterialImmLayout::VYRRmaRenderingBasicMaterialImmLayout(VYR
     BuildTexture();
 }
 
-VYRRmaRenderingBasicMaterialImmLayout::~VYRRmaRenderingBasicMaterialImmLayout() {
-    // The saved values go first: they cannot be given back any more.
-    m_snapshot.reset();
-    RemoveUnusedDocuments(m_replacedTextures);
-}
+VYRRmaRenderingBasicMaterialImmLayout::~VYRRmaRenderingBasicMaterialImmLayout() = default;
 
 void VYRRmaRenderingBasicMaterialImmLayout::InitFromMaterial() {
     if (!m_material)
@@ -48,11 +44,8 @@ void VYRRmaRenderingBasicMaterialImmLayout::InitFromMaterial() {
 void VYRRmaRenderingBasicMaterialImmLayout::CancelChanges() {
     const VYRRdgRenderLock lock;
     if (m_snapshot) {
-        const VYRList<VYRIPLMDmtDocument_var> reflection{m_material->GetReflectionImage()};
         m_snapshot->WriteBack(*m_material);
-        // The documents that the edition had put into the material have left it.
-        PutInSlot(m_material->GetTextureImage());
-        RemoveUnusedDocuments(reflection);
+        m_currentTexture = m_material->GetTextureImage();
     }
     CloseReflectionDialog();
 }

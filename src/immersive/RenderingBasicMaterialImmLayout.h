@@ -176,9 +176,6 @@ private:
     void ShowUnknownSize();
     void ShowDensity(const VYRIRenderingMaterial& material);
     void EnableTextureWidgets();
-    /// The document that leaves the texture slot is listed once among the replaced; the one that enters
-    /// leaves the list.
-    void PutInSlot(VYRIPLMDmtDocument* document);
     void WriteFromCheckBox(const CheckRow& row) { (m_material->*row.set)(row.box->IsChecked(), Notify::Yes); }
     static int GetComboIndexFromMappingType(const VYRVidCtlImageAndLabelCombo& combo, VYRMappingType type);
     static VYRMappingType GetMappingTypeFromComboIndex(const VYRVidCtlImageAndLabelCombo& combo, int line);
@@ -283,6 +280,4 @@ private:
     /// Where the two sliders stand for the material's scale and ratio, before rounding.
     double m_lastScalePosition = 0, m_lastRatioPosition = 0;
     VYRIPLMDmtDocument_var m_currentTexture;
-    /// Removed from the store when the editor goes, unless a material uses them then.
-    VYRList<VYRIPLMDmtDocument_var> m_replacedTextures;
 };

@@ -195,7 +195,7 @@ int Layout::TextureUpdate(VYRIPLMDmtDocument* document) {
         return 0;
     m_material->SetMaterialType(document ? VYRMaterialType::Textured : VYRMaterialType::Basic, Notify::Yes);
     m_material->SetTextureImage(document);
-    PutInSlot(document);
+    m_currentTexture = document;
     m_textureEditor->SetImage(document);
 
     if (const auto image = PhysicalSizeOf(document); image && HasTextureSize()) {
@@ -206,12 +206,4 @@ int Layout::TextureUpdate(VYRIPLMDmtDocument* document) {
     }
     EnableTextureWidgets();
     return 0;
-}
-
-void Layout::PutInSlot(VYRIPLMDmtDocument* document) {
-    if (m_currentTexture && !m_replacedTextures.Locate(m_currentTexture))
-        m_replacedTextures.Append(m_currentTexture);
-    if (const int position = m_replacedTextures.Locate(document))
-        m_replacedTextures.RemovePosition(position);
-    m_currentTexture = document;
 }

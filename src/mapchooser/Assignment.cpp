@@ -1,5 +1,6 @@
 #include "mapchooser/Assignment.h"
 
+#include "common/DocumentRemoval.h"
 #include "common/Module.h"
 #include "common/Panels.h"
 #include "common/Shaders.h"
@@ -107,6 +108,8 @@ void AssignFile(MaterialMaps& maps, const Writer& writer, const VYRUnicodeString
             kTrace.Warning("(AssignMaps) Slot %d keeps its map: %s %s\n", slot.Position(), file,
                            document ? "cannot be connected" : "gives no document");
     }
+    // One that no slot took, or that a later choice replaces, goes once the edition ends.
+    RemoveUnusedDocuments({document});
 }
 
 } // namespace

@@ -58,8 +58,8 @@ private:
             slider->SetValue(position(value));
             editor->SetValue(value);
         };
-        const auto write = [=](double value) {
-            parameter->SetValue(static_cast<T>(std::clamp<double>(value, range.minimum, range.maximum)));
+        const auto write = [=, this](double value) {
+            Write(parameter, static_cast<T>(std::clamp<double>(value, range.minimum, range.maximum)));
             show();
         };
         show();
@@ -74,7 +74,7 @@ private:
         auto* box = new VYRVidCtlCheckBox(this, parameter->GetName(), "");
         box->SetChecked(std::get<std::uint8_t>(parameter->GetValue()));
         AddAnalyseNotificationCB(box, VYRVidCtlButton::Click,
-                                 [=] { parameter->SetValue(std::uint8_t{box->IsChecked()}); });
+                                 [=, this] { Write(parameter, std::uint8_t{box->IsChecked()}); });
         SetConstraints(box, {kValueColumn, m_row}, kAttachLeft);
     }
 
@@ -93,10 +93,10 @@ private:
             picker->SetReferenceColor(picker->GetRGBAColor());
             popup->SetVisible(true);
         });
-        AddAnalyseNotificationCB(picker, VYRVidCtlColorCompositePicker::ColorChange, [=] {
+        AddAnalyseNotificationCB(picker, VYRVidCtlColorCompositePicker::ColorChange, [=, this] {
             const VYRRgba color = picker->GetRGBAColor();
             button->SetBackgroundColor(color);
-            parameter->SetValue(VYRFloat4{color.r / 255.f, color.g / 255.f, color.b / 255.f, value[3]});
+            Write(parameter, VYRFloat4{color.r / 255.f, color.g / 255.f, color.b / 255.f, value[3]});
         });
         SetConstraints(popup, {kValueColumn, m_row}, kAttachLeft);
         SetConstraints(button, {kValueColumn, m_row}, kAttachLeft);
@@ -107,11 +107,11 @@ private:
         for (int axis = 0; axis < 3; ++axis) {
             auto* editor = new VYRVidCtlEditor(fields, parameter->GetName() + "XYZ"[axis], 3);
             editor->SetValue(std::get<VYRFloat4>(parameter->GetValue())[axis]);
-            AddAnalyseNotificationCB(editor, VYRVidCtlEditor::EditModify, [=] {
+            AddAnalyseNotificationCB(editor, VYRVidCtlEditor::EditModify, [=, this] {
                 VYRFloat4 direction = std::get<VYRFloat4>(parameter->GetValue());
                 direction[axis] = static_cast<float>(std::clamp(editor->GetValue(), -1.0, 1.0));
                 editor->SetValue(direction[axis]);
-                parameter->SetValue(direction);
+                Write(parameter, direction);
             });
             fields->Add(editor);
         }
@@ -122,8 +122,13 @@ private:
         auto* selector = new VYRRbaImageDocImmSelector(this, parameter->GetName());
         selector->SetImage(VYRQuery<VYRIPLMDmtDocument>(std::get<VYRBaseUnknown_var>(parameter->GetValue())));
         AddAnalyseNotificationCB(selector, VYRDocumentSelector::EditModify,
-                                 [=] { parameter->SetValue(VYRBaseUnknown_var(selector->GetImage())); });
+                                 [=, this] { Write(parameter, VYRBaseUnknown_var(selector->GetImage())); });
         SetConstraints(selector, {kValueColumn, m_row, 2});
+    }
+
+    void Write(const VYRIRshParameter_var& parameter, const VYRRshValue& value) {
+        parameter->SetValue(value);
+        SendNotification(VYRIRshShaderEditorImmLayout::ValueModified);
     }
 
     /// A map is connected in the map chooser; here it only shows.
