@@ -148,6 +148,9 @@ TEST_F(ShaderFileTest, CraftedEffectsAreReadOrRefusedAtOnce) {
          repeated(32000, [](int i) { return "cbuffer B" + std::to_string(i) + " {\n"; }) +
              "float Gloss = 1;\n" + repeated(32000, [](int) { return "};\n"; }),
          0, "a cbuffer is declared inside another"},
+        // Near the largest text file that the host reads: refused as soon as the second level opens.
+        {"nested_largest.fx", repeated(16 * 1000 * 1000 / 12, [](int) { return "cbuffer B {\n"; }), 0,
+         "a cbuffer is declared inside another"},
         {"declarations.fx",
          repeated(100000, [](int i) { return "float Gloss" + std::to_string(i) + " = 1;\n"; }), 100000, ""},
     };
