@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <deque>
@@ -272,6 +273,7 @@ private:
                                m_line[2].text.data() == name.data() + name.size();
         if (!macro.takesArguments)
             macro.body.assign(m_line.begin() + 2, m_line.end());
+        // A name that is known leaves `macro` as it was, to be compared.
         const auto [known, isNew] = m_macros.try_emplace(name, std::move(macro));
         const auto sameText = [](const Token& a, const Token& b) { return a.text == b.text; };
         if (!isNew && (known->second.takesArguments != macro.takesArguments ||

@@ -46,8 +46,12 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
     };
     const Case cases[] = {
         {"lines continued with a backslash",
-         "#define SUM 1 + \\\n            2\nfloat Gloss = 0.5;\nfloat Sum = SUM;\nfloat Long = 1 + \\\n  "
-         "3;\n",
+         "#define SUM 1 + \\\n"
+         "            2\n"
+         "float Gloss = 0.5;\n"
+         "float Sum = SUM;\n"
+         "float Long = 1 + \\\n"
+         "  3;\n",
          {},
          "Gloss=0.5 Sum=3 Long=4",
          {}},
@@ -88,16 +92,16 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
           "Include /etc/hostname in the effect not followed: only a path from the including file is followed",
           "Parameter Gloss skipped: its value cannot be read: DEFAULT_GLOSS is not a constant"}},
         {"arithmetic of constants",
-         "float Scale = 1.0 / 255.0;\nfloat Mix = (1 + 2) * -3 / 4.0;\nint Cells = 7 / 2;\nfloat Ratio = 1 / "
-         "2;\n"
+         "float Scale = 1.0 / 255.0;\nfloat Mix = (1 + 2) * -3 / 4.0;\n"
+         "int Cells = 7 / 2;\nfloat Ratio = 1 / 2;\n"
          "float Root = sqrt(2);\nfloat Never = 1 / 0;\n",
          {},
          "Scale=0.00392157 Mix=-2.25 Cells=3 Ratio=0",
          {"Parameter Root skipped: its value cannot be read: sqrt is not a constant",
           "Parameter Never skipped: its value cannot be read: it divides by zero"}},
         {"macros",
-         "#define DEFAULT_GLOSS 0.5\n#define TWICE (DEFAULT_GLOSS * 2)\n#define SQR(x) ((x) * (x))\n#define "
-         "REAL float\n"
+         "#define DEFAULT_GLOSS 0.5\n#define TWICE (DEFAULT_GLOSS * 2)\n"
+         "#define SQR(x) ((x) * (x))\n#define REAL float\n"
          "float Gloss = DEFAULT_GLOSS;\nREAL Double = TWICE;\nfloat Area = SQR(2);\n"
          "#define DECLARE(name) float name = 1;\nDECLARE(Declared)\nfloat After = 2;\n",
          {},
