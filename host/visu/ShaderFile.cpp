@@ -4,199 +4,922 @@
 #include "host/core/Trace.h"
 
 #include <QCache>
+#include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <QSet>
 
-#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
-#include <map>
+#include <deque>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
 constexpr QENSysTrace kTrace("ShaderFiles");
 
-using Tokens = QStringList;
+/// Includes deeper than this are a chain made to exhaust the reader, not a library of effects.
+constexpr int kDeepestInclude = 16;
+/// An effect and all it includes, as a text file alone may be.
+constexpr std::size_t kLargestEffect = 16 << 20;
+/// What macros may put in the place of their names, in tokens: far more than authors write, and far
+/// less than a chain of macros that doubles at each step would give.
+constexpr std::size_t kMostExpandedTokens = 1 << 20;
+/// Parentheses, braces and constructors within one value.
+constexpr int kDeepestValue = 64;
 
-/// Words, numbers, quoted texts and single signs, without comments and preprocessor lines.
-Tokens Tokenize(const QString& source) {
-    static const QRegularExpression token(
-        R"((//[^\n]*|#[^\n]*|/\*[\s\S]*?(?:\*/|\z))|"[^"\n]*"|[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?f?|\w+|\S)");
-    Tokens tokens;
-    for (const QRegularExpressionMatch& match : token.globalMatch(source))
-        if (match.capturedStart(1) < 0)
-            tokens << match.captured();
-    return tokens;
-}
+enum class TokenKind : std::uint8_t { Word, Number, Text, Sign };
 
-/// Cuts the top level into statements, which end with ";" or with the body of a function or technique.
-std::optional<std::vector<Tokens>> SplitStatements(const Tokens& tokens) {
-    std::vector<Tokens> statements(1);
-    int braces = 0;
-    bool inAnnotations = false;
-    for (const QString& token : tokens) {
-        statements.back() << token;
-        braces += (token == u"{") - (token == u"}");
-        if (braces < 0)
-            return std::nullopt;
-        if (braces == 0 && (token == u"<" || token == u">"))
-            inAnnotations = token == u"<";
-        if (braces == 0 && !inAnnotations && (token == u";" || token == u"}"))
-            statements.emplace_back();
-    }
-    if (!statements.back().isEmpty())
-        return std::nullopt;
-    statements.pop_back();
-    return statements;
-}
+/// A word, a number, a quoted text (quotes and escapes as written) or a single sign. Its text lives as
+/// long as the source it was read from.
+struct Token {
+    std::string_view text;
+    TokenKind kind = TokenKind::Sign;
+    /// Nothing but blanks and comments before it on its line.
+    bool startsLine = false;
+    /// It names a macro with arguments, which is not put in place.
+    bool isMacroWithArguments = false;
 
-std::optional<float> NumberOf(QString token) {
-    bool isNumber = false;
-    const float number = (token.endsWith('f') ? token.chopped(1) : token).toFloat(&isNumber);
-    return isNumber && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
+    /// The sign, or nothing for any other token.
+    char Sign() const { return kind == TokenKind::Sign ? text[0] : '\0'; }
+};
 
-VYRUnicodeString TextOf(const QString& token) {
-    return token.size() >= 2 && token.startsWith('"') ? token.mid(1, token.size() - 2).toStdString() : "";
-}
+bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsWordPart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-VYRShaderParameterType TypeOf(const Tokens& statement) {
-    using enum VYRShaderParameterType;
-    // Half precision and booleans are edited as floats, and a texture of any shape as its file.
-    static const std::map<QString, VYRShaderParameterType> types = {
-        {"float", Float},        {"half", Float},        {"int", Float},        {"bool", Float},
-        {"float2", Float2},      {"half2", Float2},      {"float3", Float3},    {"half3", Float3},
-        {"float4", Color},       {"half4", Color},       {"float3x3", Matrix},  {"float4x4", Matrix},
-        {"string", String},      {"texture", String},    {"texture2D", String}, {"Texture2D", String},
-        {"textureCUBE", String}, {"TextureCube", String}};
-    const auto found = types.find(statement.value(0));
-    if (found == types.end())
-        return Unknown;
-    const bool isColor =
-        found->second == Float3 && statement.join(' ').contains("color", Qt::CaseInsensitive);
-    return isColor ? Color : found->second;
-}
-
-VYRUnicodeString FindTexture(const VYRUnicodeString& name, const VYRUnicodeString& folder) {
-    return VYRFindPath(name, folder + ';' + VYRGetEnv("VYRGraphicPath").value_or("")).value_or(name);
-}
-
-/// The numbers and the last text of a default value, which may be a list or a constructor.
-void ReadValue(const Tokens& tokens, VYRShaderDeclaration& declaration) {
-    std::size_t count = 0;
-    bool isNegative = false;
-    QString previous = "=";
-    for (const QString& token : tokens) {
-        // A sign that follows an operator or a separator belongs to the number after it.
-        const bool isSign = token == u"-" || token == u"+";
-        const bool isUnary =
-            isSign && (QStringLiteral("=,({").contains(previous) || previous == u"-" || previous == u"+");
-        if (isUnary)
-            isNegative ^= token == u"-";
-        else if (token.startsWith('"'))
-            declaration.text = TextOf(token);
-        else if (const auto number = token == u"true"    ? std::optional(1.0f)
-                                     : token == u"false" ? std::optional(0.0f)
-                                                         : NumberOf(token);
-                 number && count < declaration.numbers.size())
-            declaration.numbers[count++] = isNegative ? -*number : *number;
-        if (!isUnary)
-            isNegative = false;
-        previous = token;
-    }
-}
-
-/// `type name [: semantic] [< annotations >] [= value];`, or nothing for any other statement.
-std::optional<VYRShaderDeclaration> DeclarationOf(Tokens statement, const VYRUnicodeString& folder) {
-    if (statement.value(0) == u"uniform")
-        statement.removeFirst();
-    // What a templated type holds, as in `Texture2D<float4>`, changes nothing that an editor shows.
-    if (const qsizetype close = statement.indexOf(u">"); statement.value(1) == u"<" && close > 1)
-        statement.remove(1, close);
-    VYRShaderDeclaration declaration{statement.value(1).toStdString(), TypeOf(statement)};
-    const bool isVariable = statement.size() > 2 && QStringLiteral(":<=;").contains(statement[2]);
-    if (!isVariable)
-        return std::nullopt;
-    using enum VYRShaderParameterType;
-    if (declaration.type == Unknown) {
-        kTrace.Warning("Parameter %s skipped: its type %s cannot be shown", declaration.name,
-                       statement[0].toStdString());
-        return std::nullopt;
-    }
-    // The effect keeps these, but an editor has no row for them.
-    if (declaration.type == Float2 || declaration.type == Float3 || declaration.type == Matrix)
-        kTrace.Info("Parameter %s not shown: its type %s cannot be shown", declaration.name,
-                    statement[0].toStdString());
-
-    const qsizetype annotationsEnd = std::max<qsizetype>(statement.indexOf(u">"), 0);
-    const auto annotation = [&](QStringView key) {
-        const qsizetype at = statement.indexOf(key, 2);
-        if (at < 0 || at >= annotationsEnd)
-            return QString();
-        // A sign may stand apart from its number.
-        const QString value = statement.value(at + 2);
-        return value == u"-" || value == u"+" ? value + statement.value(at + 3) : value;
-    };
-    const auto minimum = NumberOf(annotation(u"UIMin")), maximum = NumberOf(annotation(u"UIMax"));
-    if (minimum && maximum && *minimum < *maximum)
-        declaration.range = {*minimum, *maximum, NumberOf(annotation(u"UIStep")).value_or(0)};
-    if (const VYRUnicodeString resource = TextOf(annotation(u"ResourceName")); !resource.empty())
-        declaration.text = FindTexture(resource, folder);
-
-    if (const qsizetype equals = statement.indexOf(u"=", annotationsEnd); equals >= 0)
-        ReadValue(statement.mid(equals + 1), declaration);
-    return declaration;
-}
-
-/// Adds the declarations of the statements, and of the blocks of constants among them, to `declarations`.
-/// False when a block is malformed.
-bool Collect(const std::vector<Tokens>& statements, const VYRUnicodeString& folder,
-             VYRShaderDeclarations& declarations) {
-    for (const Tokens& statement : statements) {
-        if (statement.value(0) == u"cbuffer") {
-            const qsizetype open = statement.indexOf(u"{");
-            const auto body = open > 0 ? SplitStatements(statement.mid(open + 1, statement.size() - open - 2))
-                                       : std::nullopt;
-            if (!body || !Collect(*body, folder, declarations))
-                return false;
-            continue;
+/// A backslash at the end of a line joins the next one to it, wherever it stands.
+std::string JoinContinuedLines(std::string_view source) {
+    std::string joined;
+    joined.reserve(source.size());
+    for (std::size_t at = 0;;) {
+        const std::size_t backslash = source.find('\\', at);
+        joined.append(source.substr(at, backslash - at));
+        if (backslash == source.npos)
+            return joined;
+        std::size_t next = backslash + 1;
+        next += next < source.size() && source[next] == '\r';
+        if (next < source.size() && source[next] == '\n') {
+            at = next + 1;
+        } else {
+            joined += '\\';
+            at = backslash + 1;
         }
-        // Preprocessor lines are not followed, so both branches of a condition are read: the first
-        // declaration of a name is the one that counts.
-        auto declaration = DeclarationOf(statement, folder);
-        if (declaration && std::ranges::find(declarations, declaration->name, &VYRShaderDeclaration::name) ==
-                               declarations.end())
-            declarations.push_back(std::move(*declaration));
     }
-    return true;
 }
 
-std::optional<VYRShaderDeclarations> Parse(const std::string& source, const VYRUnicodeString& folder) {
-    const auto statements = SplitStatements(Tokenize(QString::fromStdString(source)));
-    if (!statements || statements->empty() || source.find('\0') != source.npos)
+/// Cuts a source into tokens, without its blanks and comments.
+class Lexer {
+public:
+    explicit Lexer(std::string_view text) : m_text(text) {}
+
+    /// False at the end, or when a text is not closed on its line: then `error` says so.
+    bool Next(Token& token, std::string& error) {
+        bool startsLine = m_at == 0;
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '\n')
+                startsLine = true, ++m_at;
+            else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
+                ++m_at;
+            else if (c == '/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '/')
+                m_at = std::min(m_text.find('\n', m_at), m_text.size());
+            else if (c == '/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '*')
+                m_at = std::min(m_text.find("*/", m_at + 2), m_text.size() - 2) + 2;
+            else
+                break;
+        }
+        if (m_at >= m_text.size())
+            return false;
+        const std::size_t start = m_at;
+        const char c = m_text[m_at++];
+        TokenKind kind = TokenKind::Sign;
+        if (IsWordStart(c)) {
+            kind = TokenKind::Word;
+            while (m_at < m_text.size() && IsWordPart(m_text[m_at]))
+                ++m_at;
+        } else if (IsDigit(c) || (c == '.' && m_at < m_text.size() && IsDigit(m_text[m_at]))) {
+            // As a compiler cuts it: suffixes, dots and signed exponents stay with the number, and the
+            // value decides later whether it is one.
+            kind = TokenKind::Number;
+            while (m_at < m_text.size()) {
+                const char d = m_text[m_at], previous = m_text[m_at - 1];
+                if (!(IsWordPart(d) || d == '.' ||
+                      ((d == '+' || d == '-') && (previous == 'e' || previous == 'E'))))
+                    break;
+                ++m_at;
+            }
+        } else if (c == '"') {
+            kind = TokenKind::Text;
+            while (m_at < m_text.size() && m_text[m_at] != '"' && m_text[m_at] != '\n')
+                m_at += m_text[m_at] == '\\' && m_at + 1 < m_text.size() && m_text[m_at + 1] != '\n' ? 2 : 1;
+            if (m_at >= m_text.size() || m_text[m_at] != '"') {
+                error = "a text is not closed on its line";
+                return false;
+            }
+            ++m_at;
+        }
+        token = {m_text.substr(start, m_at - start), kind, startsLine};
+        return true;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+/// What a quoted text says, with its escapes read.
+std::string TextOf(std::string_view quoted) {
+    static const std::unordered_map<char, char> escapes = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'},
+                                                           {'a', '\a'}, {'b', '\b'}, {'f', '\f'},
+                                                           {'v', '\v'}, {'0', '\0'}};
+    std::string text;
+    for (std::size_t at = 1; at + 1 < quoted.size(); ++at) {
+        if (quoted[at] == '\\' && at + 2 < quoted.size()) {
+            const auto escape = escapes.find(quoted[++at]);
+            text += escape == escapes.end() ? quoted[at] : escape->second;
+        } else {
+            text += quoted[at];
+        }
+    }
+    return text;
+}
+
+/// The tokens of an effect with its includes read in place and its object-like macros put in place.
+/// Conditions are not followed, so both branches of each are read; a macro's first definition is the one
+/// that counts, as a parameter's first declaration is.
+class Preprocessor {
+public:
+    Preprocessor(const std::string& source, const VYRUnicodeString& folder) {
+        if (!folder.empty())
+            m_root = QDir::cleanPath(QDir(QString::fromStdString(folder)).absolutePath());
+        Push(source, m_root, "the effect", 0);
+    }
+
+    /// False at the end, or when the effect cannot be read: then `Error` says why.
+    bool Next(Token& token) {
+        for (;;) {
+            while (!m_expansions.empty() &&
+                   m_expansions.back().next == m_expansions.back().macro->body.size()) {
+                m_expansions.back().macro->isExpanding = false;
+                m_expansions.pop_back();
+            }
+            Token next;
+            if (!m_expansions.empty()) {
+                Expansion& expansion = m_expansions.back();
+                next = expansion.macro->body[expansion.next++];
+                next.startsLine = false;
+            } else if (!NextOfSources(next)) {
+                return false;
+            }
+            const auto macro =
+                next.kind == TokenKind::Word && !m_macros.empty() ? m_macros.find(next.text) : m_macros.end();
+            if (macro != m_macros.end() && macro->second.takesArguments) {
+                next.isMacroWithArguments = true;
+            } else if (macro != m_macros.end() && !macro->second.isExpanding) {
+                // A macro is not put in place inside its own body, so none loops.
+                m_expandedTokens += macro->second.body.size() + 1;
+                if (m_expandedTokens > kMostExpandedTokens) {
+                    m_error =
+                        "its macros expand to more than " + std::to_string(kMostExpandedTokens) + " tokens";
+                    return false;
+                }
+                macro->second.isExpanding = true;
+                m_expansions.push_back({&macro->second});
+                continue;
+            }
+            token = next;
+            return true;
+        }
+    }
+    const std::string& Error() const { return m_error; }
+    /// What was read depends on files other than the effect.
+    bool ReadOtherFiles() const { return m_readOtherFiles; }
+
+private:
+    struct Source {
+        Lexer lexer;
+        QString folder;
+        std::string name;
+        int depth;
+        std::optional<Token> pending;
+    };
+    struct Macro {
+        std::vector<Token> body;
+        bool takesArguments = false;
+        bool isExpanding = false;
+    };
+    struct Expansion {
+        Macro* macro;
+        std::size_t next = 0;
+    };
+
+    void Push(std::string text, QString folder, std::string name, int depth) {
+        m_size += text.size();
+        m_texts.push_back(JoinContinuedLines(text));
+        m_sources.push_back({Lexer(m_texts.back()), std::move(folder), std::move(name), depth, {}});
+    }
+
+    /// The next token of the innermost source, after the directives before it.
+    bool NextOfSources(Token& token) {
+        while (!m_sources.empty()) {
+            Source& source = m_sources.back();
+            if (source.pending)
+                token = *std::exchange(source.pending, std::nullopt);
+            else if (!source.lexer.Next(token, m_error)) {
+                if (!m_error.empty())
+                    return false;
+                m_sources.pop_back();
+                continue;
+            }
+            if (!token.startsLine || token.Sign() != '#')
+                return true;
+            if (!Directive())
+                return false;
+        }
+        return false;
+    }
+
+    /// Reads the rest of a directive's line and carries it out.
+    bool Directive() {
+        Source& source = m_sources.back();
+        m_line.clear();
+        for (Token next; source.lexer.Next(next, m_error);) {
+            if (next.startsLine) {
+                source.pending = next;
+                break;
+            }
+            m_line.push_back(next);
+        }
+        if (!m_error.empty())
+            return false;
+        const std::string_view name = m_line.empty() ? "" : m_line[0].text;
+        if (name == "define" && m_line.size() > 1 && m_line[1].kind == TokenKind::Word)
+            Define();
+        else if (name == "undef" && m_line.size() > 1)
+            m_macros.erase(m_line[1].text);
+        else if (name == "include")
+            Include();
+        return true;
+    }
+
+    void Define() {
+        const std::string_view name = m_line[1].text;
+        Macro macro;
+        // Arguments are told from a value in parentheses by the parenthesis that touches the name.
+        macro.takesArguments = m_line.size() > 2 && m_line[2].Sign() == '(' &&
+                               m_line[2].text.data() == name.data() + name.size();
+        if (!macro.takesArguments)
+            macro.body.assign(m_line.begin() + 2, m_line.end());
+        // A name that is known leaves `macro` as it was, to be compared.
+        const auto [known, isNew] = m_macros.try_emplace(name, std::move(macro));
+        const auto sameText = [](const Token& a, const Token& b) { return a.text == b.text; };
+        if (!isNew && (known->second.takesArguments != macro.takesArguments ||
+                       !std::ranges::equal(known->second.body, macro.body, sameText)))
+            kTrace.Info("Macro %s defined again: its first definition is kept", name);
+    }
+
+    void Include() {
+        m_readOtherFiles = true;
+        const Source& source = m_sources.back();
+        std::string name;
+        if (m_line.size() == 2 && m_line[1].kind == TokenKind::Text) {
+            name = m_line[1].text.substr(1, m_line[1].text.size() - 2);
+        } else if (m_line.size() > 2 && m_line[1].Sign() == '<' && m_line.back().Sign() == '>') {
+            const char* start = m_line[1].text.data() + 1;
+            name.assign(start, m_line.back().text.data());
+        } else {
+            kTrace.Warning("Include in %s not followed: its file is not named in quotes", source.name);
+            return;
+        }
+        const QString given = QString::fromStdString(name);
+        const QString path = QDir::cleanPath(source.folder + '/' + given);
+        const QString root = m_root.endsWith('/') ? m_root : m_root + '/';
+        const QString real = QFileInfo(path).canonicalFilePath();
+        // Read once: a second time declares nothing new, since the first declaration of a name counts.
+        if (!real.isEmpty() && m_included.contains(real))
+            return;
+        std::string whyNot;
+        std::optional<std::string> text;
+        if (m_root.isEmpty())
+            whyNot = "the effect is in no folder";
+        else if (QDir::isAbsolutePath(given) || given.startsWith('~'))
+            whyNot = "only a path from the including file is followed";
+        else if (!path.startsWith(root))
+            whyNot = "it is outside the effect's folder";
+        else if (source.depth >= kDeepestInclude)
+            whyNot = "includes nest deeper than " + std::to_string(kDeepestInclude);
+        else
+            text = VYRReadTextFile(path.toStdString(), &whyNot);
+        if (text && text->find('\0') != text->npos)
+            whyNot = "it is not text";
+        else if (text && m_size + text->size() > kLargestEffect)
+            whyNot = "with it the effect would be larger than 16 MB";
+        if (!whyNot.empty()) {
+            kTrace.Warning("Include %s in %s not followed: %s", name, source.name, whyNot);
+            return;
+        }
+        m_included.insert(real);
+        const int depth = source.depth + 1;
+        Push(std::move(*text), QFileInfo(path).path(), name, depth);
+    }
+
+    QString m_root;
+    std::deque<std::string> m_texts;
+    std::vector<Source> m_sources;
+    std::vector<Token> m_line;
+    std::unordered_map<std::string_view, Macro> m_macros;
+    std::vector<Expansion> m_expansions;
+    QSet<QString> m_included;
+    std::size_t m_size = 0, m_expandedTokens = 0;
+    bool m_readOtherFiles = false;
+    std::string m_error;
+};
+
+enum class Scalar : std::uint8_t { Float, Int, Uint, Bool };
+
+struct TypeInfo {
+    VYRShaderParameterType type;
+    int components;
+    Scalar scalar = Scalar::Float;
+};
+
+std::optional<TypeInfo> TypeNamed(std::string_view name) {
+    using enum VYRShaderParameterType;
+    // Half precision, integers and booleans are edited as floats, and a texture of any shape as its file.
+    static const std::unordered_map<std::string_view, TypeInfo> types = {{"float", {Float, 1}},
+                                                                         {"half", {Float, 1}},
+                                                                         {"int", {Float, 1, Scalar::Int}},
+                                                                         {"uint", {Float, 1, Scalar::Uint}},
+                                                                         {"dword", {Float, 1, Scalar::Uint}},
+                                                                         {"bool", {Float, 1, Scalar::Bool}},
+                                                                         {"float2", {Float2, 2}},
+                                                                         {"half2", {Float2, 2}},
+                                                                         {"float3", {Float3, 3}},
+                                                                         {"half3", {Float3, 3}},
+                                                                         {"float4", {Color, 4}},
+                                                                         {"half4", {Color, 4}},
+                                                                         {"float3x3", {Matrix, 9}},
+                                                                         {"float4x4", {Matrix, 16}},
+                                                                         {"string", {String, 0}},
+                                                                         {"texture", {String, 0}},
+                                                                         {"texture2D", {String, 0}},
+                                                                         {"Texture2D", {String, 0}},
+                                                                         {"textureCUBE", {String, 0}},
+                                                                         {"TextureCube", {String, 0}}};
+    const auto found = types.find(name);
+    return found == types.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// A type whose name builds a value from its components, as `float3(1, 0, 0)`.
+bool IsConstructor(std::string_view name) {
+    if (name.empty() || std::string_view("fhiubd").find(name[0]) == std::string_view::npos)
+        return false;
+    for (std::string_view base : {"float", "half", "int", "uint", "bool", "double", "dword"})
+        if (name.starts_with(base)) {
+            const std::string_view shape = name.substr(base.size());
+            return shape.empty() || (shape.size() == 1 && shape[0] >= '1' && shape[0] <= '4') ||
+                   (shape.size() == 3 && shape[0] >= '1' && shape[0] <= '4' && shape[1] == 'x' &&
+                    shape[2] >= '1' && shape[2] <= '4');
+        }
+    return false;
+}
+
+/// A constant as a compiler folds it: integers stay integers until a float joins them.
+struct Number {
+    double value = 0;
+    bool isInteger = false;
+};
+
+constexpr double kLargestInteger = 4294967295.0;
+
+/// A literal as authors write it: decimal, hexadecimal or octal integers with `u` or `l`, and floats with
+/// `f`, `h` or `l`.
+std::optional<Number> LiteralOf(std::string_view text) {
+    const auto whole = [](std::string_view digits, auto& value, auto... format) {
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, format...);
+        return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
+    };
+    const auto withoutSuffix = [](std::string_view digits, std::string_view suffixes, std::size_t most) {
+        for (std::size_t cut = 0;
+             cut < most && !digits.empty() && suffixes.find(digits.back()) != suffixes.npos; ++cut)
+            digits.remove_suffix(1);
+        return digits;
+    };
+    std::uint64_t integer = 0;
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+        if (!whole(withoutSuffix(text.substr(2), "uUlL", 3), integer, 16) || integer > kLargestInteger)
+            return std::nullopt;
+        return Number{static_cast<double>(integer), true};
+    }
+    const bool isFloat = text.find_first_of(".eE") != text.npos || text.find_first_of("fFhH") != text.npos;
+    if (isFloat) {
+        double value = 0;
+        if (!whole(withoutSuffix(text, "fFhHlL", 1), value, std::chars_format::general) ||
+            !std::isfinite(value))
+            return std::nullopt;
+        return Number{value};
+    }
+    const std::string_view digits = withoutSuffix(text, "uUlL", 3);
+    if (!whole(digits, integer, digits.size() > 1 && digits[0] == '0' ? 8 : 10) || integer > kLargestInteger)
         return std::nullopt;
-    VYRShaderDeclarations declarations;
-    return Collect(*statements, folder, declarations) ? std::optional(std::move(declarations)) : std::nullopt;
+    return Number{static_cast<double>(integer), true};
+}
+
+/// Reads a value of constants: numbers with `+ - * /` and parentheses, lists in braces, constructors, and
+/// texts. Anything else, such as another parameter or a function, gives a reason instead.
+class ValueReader {
+public:
+    explicit ValueReader(std::span<const Token> tokens) : m_tokens(tokens) {}
+
+    /// The components of a numeric value, all of it read, in place of those given; `isBare` when it was
+    /// one expression. False when it cannot be read.
+    bool Components(std::vector<Number>& components, bool& isBare) {
+        components.clear();
+        isBare = !Peek('{') && !(At() && IsConstructor(At()->text) && Peek('(', 1));
+        return Initializer(components, 0) && AtEnd();
+    }
+    /// A text, which may be cut into several quoted parts.
+    std::optional<std::string> Text() {
+        std::string text;
+        for (; At() && At()->kind == TokenKind::Text; ++m_at)
+            text += TextOf(At()->text);
+        return m_at > 0 && AtEnd() ? std::optional(text) : std::nullopt;
+    }
+    /// Why the value could not be read.
+    const std::string& WhyNot() const { return m_whyNot; }
+
+private:
+    const Token* At(std::size_t ahead = 0) const {
+        return m_at + ahead < m_tokens.size() ? &m_tokens[m_at + ahead] : nullptr;
+    }
+    bool Peek(char sign, std::size_t ahead = 0) const { return At(ahead) && At(ahead)->Sign() == sign; }
+    bool Accept(char sign) {
+        if (!Peek(sign))
+            return false;
+        ++m_at;
+        return true;
+    }
+    bool Expect(char sign) { return Accept(sign) || Fail(); }
+    bool AtEnd() { return !At() || Fail(); }
+
+    /// Says why the token at hand cannot be read; always false.
+    bool Fail(std::string why = {}) {
+        if (!m_whyNot.empty())
+            return false;
+        const Token* token = At();
+        m_whyNot = !why.empty()                     ? why
+                   : !token                         ? "it ends too soon"
+                   : token->isMacroWithArguments    ? std::string(token->text) + " is a macro with arguments"
+                   : token->kind == TokenKind::Word ? std::string(token->text) + " is not a constant"
+                   : token->kind == TokenKind::Number
+                       ? std::string(token->text) + " cannot be read as a number"
+                   : token->kind == TokenKind::Text ? "a text stands where a number is expected"
+                                                    : "the sign " + std::string(token->text) + " is not read";
+        return false;
+    }
+    bool Deeper(int depth) { return depth < kDeepestValue || Fail("it nests deeper than 64 parentheses"); }
+
+    bool Initializer(std::vector<Number>& components, int depth) {
+        if (!Deeper(depth))
+            return false;
+        const bool isList = Accept('{');
+        const bool isConstructor = !isList && At() && IsConstructor(At()->text) && Peek('(', 1);
+        if (!isList && !isConstructor) {
+            const auto number = Expression(depth);
+            if (number)
+                components.push_back(*number);
+            return number.has_value();
+        }
+        m_at += isConstructor ? 2 : 0;
+        const char close = isList ? '}' : ')';
+        // A list may end with a comma.
+        while (!Accept(close)) {
+            if (!Initializer(components, depth + 1) || (!Peek(close) && !Expect(',')))
+                return false;
+        }
+        return true;
+    }
+
+    std::optional<Number> Expression(int depth) {
+        auto left = Term(depth);
+        while (left && (Peek('+') || Peek('-'))) {
+            const bool isSum = m_tokens[m_at++].Sign() == '+';
+            const auto right = Term(depth);
+            left = right ? Apply(*left, *right, isSum ? '+' : '-') : std::nullopt;
+        }
+        return left;
+    }
+    std::optional<Number> Term(int depth) {
+        auto left = Unary(depth);
+        while (left && (Peek('*') || Peek('/'))) {
+            const char operation = m_tokens[m_at++].Sign();
+            const auto right = Unary(depth);
+            left = right ? Apply(*left, *right, operation) : std::nullopt;
+        }
+        return left;
+    }
+    std::optional<Number> Unary(int depth) {
+        bool isNegative = false;
+        for (; Peek('-') || Peek('+'); ++m_at)
+            isNegative ^= m_tokens[m_at].Sign() == '-';
+        auto number = Primary(depth);
+        if (number && isNegative)
+            number->value = -number->value;
+        return number;
+    }
+    std::optional<Number> Primary(int depth) {
+        if (Accept('(')) {
+            const auto number = Deeper(depth + 1) ? Expression(depth + 1) : std::nullopt;
+            return number && Expect(')') ? number : std::nullopt;
+        }
+        const Token* token = At();
+        std::optional<Number> number;
+        if (token && token->kind == TokenKind::Number)
+            number = LiteralOf(token->text);
+        else if (token && token->kind == TokenKind::Word && (token->text == "true" || token->text == "false"))
+            number = Number{token->text == "true" ? 1.0 : 0.0, true};
+        if (!number) {
+            Fail();
+            return std::nullopt;
+        }
+        ++m_at;
+        return number;
+    }
+    std::optional<Number> Apply(Number left, Number right, char operation) {
+        const bool isInteger = left.isInteger && right.isInteger;
+        if (operation == '/' && right.value == 0 && isInteger) {
+            Fail("it divides by zero");
+            return std::nullopt;
+        }
+        double value = operation == '+'   ? left.value + right.value
+                       : operation == '-' ? left.value - right.value
+                       : operation == '*' ? left.value * right.value
+                       : isInteger        ? std::trunc(left.value / right.value)
+                                          : left.value / right.value;
+        if (isInteger ? std::abs(value) > kLargestInteger : !std::isfinite(value)) {
+            Fail(isInteger ? "it goes beyond 32 bits" : "it is not a finite number");
+            return std::nullopt;
+        }
+        return Number{value, isInteger};
+    }
+
+    std::span<const Token> m_tokens;
+    std::size_t m_at = 0;
+    std::string m_whyNot;
+};
+
+/// A component as the parameter's type holds it.
+std::optional<float> Converted(Number number, Scalar scalar) {
+    double value = number.value;
+    if (scalar == Scalar::Bool)
+        return value != 0 ? 1.0f : 0.0f;
+    if (scalar != Scalar::Float) {
+        value = std::trunc(value);
+        if (std::abs(value) > kLargestInteger)
+            return std::nullopt;
+        // Wrapped into the type's 32 bits, as `int Mask = 0xFFFFFFFF;` is -1.
+        const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
+        value = scalar == Scalar::Int ? static_cast<double>(static_cast<std::int32_t>(bits)) : bits;
+    }
+    const auto single = static_cast<float>(value);
+    return std::isfinite(single) ? std::optional(single) : std::nullopt;
+}
+
+/// Skips from an opening sign to just after the one that closes it, or to the end.
+std::size_t AfterClosing(std::span<const Token> tokens, std::size_t open) {
+    const char opening = tokens[open].Sign();
+    const char closing = opening == '(' ? ')' : opening == '[' ? ']' : opening == '{' ? '}' : '>';
+    int depth = 0;
+    for (std::size_t at = open; at < tokens.size(); ++at) {
+        depth += (tokens[at].Sign() == opening) - (tokens[at].Sign() == closing);
+        if (depth == 0)
+            return at + 1;
+    }
+    return tokens.size();
+}
+
+/// Where a value that starts at `at` ends: at a comma or the end, outside parentheses and braces.
+std::size_t EndOfValue(std::span<const Token> tokens, std::size_t at) {
+    for (int depth = 0; at < tokens.size(); ++at) {
+        const char sign = tokens[at].Sign();
+        depth += (sign == '(' || sign == '{') - (sign == ')' || sign == '}');
+        if (depth <= 0 && sign == ',')
+            break;
+    }
+    return at;
+}
+
+/// Reads the statements of an effect, at its top level and in its blocks of constants, into declarations.
+/// Bodies of functions, techniques and structures are passed over. Time and memory are linear in the
+/// tokens: a body is skipped by counting braces, and a name declared before is found in a set.
+class Reader {
+public:
+    Reader(Preprocessor& tokens, const VYRUnicodeString& folder) : m_tokens(tokens), m_folder(folder) {}
+
+    /// Nothing when the effect is malformed, and then `whyNot` says how.
+    std::optional<VYRShaderDeclarations> Read(std::string& whyNot) {
+        std::vector<Token> statement;
+        int skipped = 0; // braces of a body passed over
+        bool inBlock = false, inValue = false, inAnnotations = false;
+        int nested = 0; // in a value or parentheses
+        std::size_t statements = 0;
+        for (Token token; m_tokens.Next(token);) {
+            const char sign = token.Sign();
+            if (skipped > 0) {
+                skipped += (sign == '{') - (sign == '}');
+                continue;
+            }
+            if (inAnnotations) {
+                statement.push_back(token);
+                inAnnotations = sign != '>';
+                continue;
+            }
+            if (sign == '{' && !inValue && nested == 0) {
+                const bool isBlock =
+                    !statement.empty() && (statement[0].text == "cbuffer" || statement[0].text == "tbuffer");
+                if (isBlock && inBlock) {
+                    whyNot = "a cbuffer is declared inside another";
+                    return std::nullopt;
+                }
+                inBlock |= isBlock;
+                skipped = isBlock ? 0 : 1;
+                statement.clear();
+                ++statements;
+            } else if (sign == '}' && nested == 0) {
+                if (!inBlock || !statement.empty()) {
+                    whyNot = inBlock ? "a statement of a cbuffer is not ended" : "a brace closes nothing";
+                    return std::nullopt;
+                }
+                inBlock = false;
+            } else if (sign == ';' && nested == 0) {
+                Declare(statement);
+                statement.clear();
+                inValue = false;
+                ++statements;
+            } else {
+                statement.push_back(token);
+                nested += (sign == '{' || sign == '(') - (sign == '}' || sign == ')');
+                if (nested == 0 && (sign == '=' || sign == ','))
+                    inValue = sign == '=';
+                else if (nested == 0 && !inValue && sign == '<')
+                    inAnnotations = true;
+                // A macro with arguments that begins a statement ends with them, which may have brought
+                // their own semicolon, so that the statement after it is read.
+                if (nested == 0 && sign == ')' && statement[0].isMacroWithArguments &&
+                    statement[1].Sign() == '(') {
+                    Declare(statement);
+                    statement.clear();
+                    ++statements;
+                }
+            }
+        }
+        whyNot = !m_tokens.Error().empty() ? m_tokens.Error()
+                 : skipped > 0 || inBlock || !statement.empty() || nested
+                     ? "it ends inside a block or a statement"
+                 : statements == 0 ? "it declares nothing"
+                                   : "";
+        return whyNot.empty() ? std::optional(std::move(m_declarations)) : std::nullopt;
+    }
+
+private:
+    /// `[modifiers] type name [: semantic] [< annotations >] [= value], ...;`, or any other statement,
+    /// which declares nothing.
+    void Declare(std::span<const Token> statement) {
+        std::size_t at = 0;
+        bool isConstant = false;
+        // Each says whether it makes a constant: what the program keeps to itself, its constants and the
+        // memory that its threads share, no one sets.
+        static const std::unordered_map<std::string_view, bool> modifiers = {
+            {"uniform", false},       {"shared", false},          {"extern", false},  {"volatile", false},
+            {"row_major", false},     {"column_major", false},    {"precise", false}, {"snorm", false},
+            {"unorm", false},         {"nointerpolation", false}, {"linear", false},  {"centroid", false},
+            {"noperspective", false}, {"sample", false},          {"static", true},   {"const", true},
+            {"groupshared", true}};
+        for (; at < statement.size() && statement[at].kind == TokenKind::Word; ++at) {
+            const auto modifier = modifiers.find(statement[at].text);
+            if (modifier == modifiers.end())
+                break;
+            isConstant |= modifier->second;
+        }
+        if (at >= statement.size() || statement[at].kind != TokenKind::Word)
+            return;
+        if (statement[at].isMacroWithArguments) {
+            kTrace.Warning(
+                "Statement skipped: %s is a macro with arguments, which are not put in place, so what "
+                "it declares is not read",
+                statement[at].text);
+            return;
+        }
+        const Token& type = statement[at++];
+        // What a templated type holds, as in `Texture2D<float4>`, changes nothing that an editor shows.
+        if (at < statement.size() && statement[at].Sign() == '<')
+            at = AfterClosing(statement, at);
+        while (at < statement.size() && statement[at].kind == TokenKind::Word) {
+            const std::size_t name = at++;
+            std::size_t annotations = 0, annotationsEnd = 0, value = 0;
+            bool isArray = false;
+            for (; at < statement.size() && statement[at].Sign() != ','; ++at) {
+                const char sign = statement[at].Sign();
+                if (sign == '[') {
+                    isArray = true;
+                    at = AfterClosing(statement, at) - 1;
+                } else if (sign == ':' && at + 1 < statement.size()) {
+                    // A semantic, which may take arguments as `register(c0)` does.
+                    ++at;
+                    if (at + 1 < statement.size() && statement[at + 1].Sign() == '(')
+                        at = AfterClosing(statement, at + 1) - 1;
+                } else if (sign == '<') {
+                    annotations = at + 1;
+                    while (at < statement.size() && statement[at].Sign() != '>')
+                        ++at;
+                    annotationsEnd = at;
+                } else if (sign == '=') {
+                    value = at + 1;
+                    at = EndOfValue(statement, value) - 1;
+                } else {
+                    return; // A function, or no declaration.
+                }
+            }
+            const auto section = [&](std::size_t start, std::size_t end) {
+                return start > 0 ? statement.subspan(start, end - start) : std::span<const Token>();
+            };
+            Add(type, statement[name], isArray, isConstant, section(annotations, annotationsEnd),
+                value > 0 ? std::optional(section(value, at)) : std::nullopt);
+            if (at < statement.size())
+                ++at;
+        }
+    }
+
+    void Add(const Token& typeToken, const Token& nameToken, bool isArray, bool isConstant,
+             std::span<const Token> annotations, std::optional<std::span<const Token>> value) {
+        using enum VYRShaderParameterType;
+        const std::string_view name = nameToken.text, typeName = typeToken.text;
+        if (!m_names.insert(name).second) {
+            kTrace.Info("Parameter %s declared again: its first declaration is kept", name);
+            return;
+        }
+        const auto type = TypeNamed(typeName);
+        if (isConstant) {
+            kTrace.Info("Parameter %s skipped: a static or const value is no parameter of the effect", name);
+            return;
+        }
+        if (!type) {
+            kTrace.Warning("Parameter %s skipped: its type %s cannot be shown", name, typeName);
+            return;
+        }
+        if (isArray) {
+            kTrace.Warning("Parameter %s skipped: an array of %s cannot be shown", name, typeName);
+            return;
+        }
+        // The effect keeps these, but an editor has no row for them.
+        if (type->type == Float2 || type->type == Float3 || type->type == Matrix)
+            kTrace.Info("Parameter %s not shown: its type %s cannot be shown", name, typeName);
+
+        VYRShaderDeclaration declaration{VYRString(name), type->type};
+        const auto mentionsColor = [](const Token& token) {
+            return QString::fromUtf8(token.text.data(), token.text.size())
+                .contains("color", Qt::CaseInsensitive);
+        };
+        if (type->type == Float3 &&
+            (mentionsColor(nameToken) || std::ranges::any_of(annotations, mentionsColor)))
+            declaration.type = Color;
+        ReadAnnotations(annotations, declaration);
+        if (value && !ReadValue(*value, *type, declaration))
+            return;
+        m_declarations.push_back(std::move(declaration));
+    }
+
+    /// "UIMin", "UIMax" and "UIStep" give a range, and "ResourceName" the file of a texture.
+    void ReadAnnotations(std::span<const Token> annotations, VYRShaderDeclaration& declaration) {
+        std::optional<float> minimum, maximum, step;
+        for (std::size_t at = 0; at < annotations.size();) {
+            std::size_t end = at;
+            for (int depth = 0; end < annotations.size() && (depth > 0 || annotations[end].Sign() != ';');
+                 ++end)
+                depth += (annotations[end].Sign() == '{') - (annotations[end].Sign() == '}');
+            // Each is `type name = value;`.
+            const auto annotation = annotations.subspan(at, end - at);
+            at = end + 1;
+            if (annotation.size() < 3 || annotation[2].Sign() != '=')
+                continue;
+            const std::string_view key = annotation[1].text;
+            ValueReader reader(annotation.subspan(3));
+            if (key == "ResourceName") {
+                if (const auto file = reader.Text(); file && !file->empty())
+                    declaration.text = FindTexture(*file);
+            } else if (key == "UIMin" || key == "UIMax" || key == "UIStep") {
+                bool isBare = false;
+                const bool isRead = reader.Components(m_components, isBare);
+                auto& bound = key == "UIMin" ? minimum : key == "UIMax" ? maximum : step;
+                if (isRead && m_components.size() == 1)
+                    bound = Converted(m_components.front(), Scalar::Float);
+                if (!bound)
+                    kTrace.Warning("Parameter %s has no %s: %s", declaration.name, key,
+                                   isRead ? "it is not one number" : reader.WhyNot());
+            }
+        }
+        if (minimum && maximum && *minimum < *maximum)
+            declaration.range = {*minimum, *maximum, step.value_or(0)};
+    }
+
+    /// False, with a trace naming the parameter and why, when the value is not one the host can read.
+    bool ReadValue(std::span<const Token> value, const TypeInfo& type, VYRShaderDeclaration& declaration) {
+        ValueReader reader(value);
+        std::string whyNot;
+        if (type.type == VYRShaderParameterType::String) {
+            if (const auto text = reader.Text())
+                declaration.text = *text;
+            else
+                whyNot = value.empty() ? "it ends too soon" : "it is not a text";
+        } else {
+            bool isBare = false;
+            const bool isRead = reader.Components(m_components, isBare);
+            const std::size_t count = m_components.size();
+            // One number sets every component, as it does in the program.
+            const std::size_t filled = isBare ? std::size_t(type.components) : count;
+            if (!isRead)
+                whyNot = reader.WhyNot();
+            else if (count == 0)
+                whyNot = "it is empty";
+            else if (count > std::size_t(type.components))
+                whyNot = "it has " + std::to_string(count) + " numbers, more than its type holds";
+            for (std::size_t i = 0; whyNot.empty() && i < std::min(filled, declaration.numbers.size()); ++i) {
+                const auto number = Converted(m_components[isBare ? 0 : i], type.scalar);
+                if (number)
+                    declaration.numbers[i] = *number;
+                else
+                    whyNot = "it does not fit its type";
+            }
+        }
+        if (!whyNot.empty())
+            kTrace.Warning("Parameter %s skipped: its value cannot be read: %s", declaration.name, whyNot);
+        return whyNot.empty();
+    }
+
+    VYRUnicodeString FindTexture(const VYRUnicodeString& name) const {
+        return VYRFindPath(name, m_folder + ';' + VYRGetEnv("VYRGraphicPath").value_or("")).value_or(name);
+    }
+
+    Preprocessor& m_tokens;
+    VYRUnicodeString m_folder;
+    VYRShaderDeclarations m_declarations;
+    /// Their texts live as long as the tokens.
+    std::unordered_set<std::string_view> m_names;
+    /// Of the value at hand, kept to spare an allocation per value.
+    std::vector<Number> m_components;
+};
+
+struct Outcome {
+    std::optional<VYRShaderDeclarations> declarations;
+    std::string whyNot;
+    bool readOtherFiles = false;
+};
+
+Outcome Parse(const std::string& source, const VYRUnicodeString& folder) {
+    if (source.find('\0') != source.npos)
+        return {std::nullopt, "it is not text"};
+    Preprocessor tokens(source, folder);
+    Outcome outcome;
+    outcome.declarations = Reader(tokens, folder).Read(outcome.whyNot);
+    outcome.readOtherFiles = tokens.ReadOtherFiles();
+    return outcome;
+}
+
+Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder) {
+    // Previews generate their shader at every redraw. What includes other files is read again each time,
+    // since they may change while the effect does not.
+    static QCache<QByteArray, Outcome> known(16);
+    const QByteArray key = QByteArray::fromStdString(folder + '\0' + source);
+    if (const Outcome* outcome = known.object(key))
+        return *outcome;
+    Outcome outcome = Parse(source, folder);
+    if (!outcome.readOtherFiles)
+        known.insert(key, new Outcome(outcome));
+    return outcome;
 }
 
 } // namespace
 
 std::optional<VYRShaderDeclarations> VYRParseShader(const std::string& source,
                                                     const VYRUnicodeString& folder) {
-    // Previews generate their shader at every redraw.
-    static QCache<QByteArray, std::optional<VYRShaderDeclarations>> known(16);
-    const QByteArray key = QByteArray::fromStdString(folder + '\0' + source);
-    if (!known.contains(key))
-        known.insert(key, new std::optional(Parse(source, folder)));
-    return *known.object(key);
+    Outcome outcome = ParseKnown(source, folder);
+    if (!outcome.declarations)
+        kTrace.Warning("No shader from the effect's text: %s", outcome.whyNot);
+    return std::move(outcome.declarations);
 }
 
 std::optional<VYRShaderDeclarations> VYRReadShaderFile(const VYRUnicodeString& path) {
-    const auto source = VYRReadTextFile(path);
+    VYRString whyNot;
+    const auto source = VYRReadTextFile(path, &whyNot);
     const VYRUnicodeString folder = QFileInfo(QString::fromStdString(path)).path().toStdString();
-    auto declarations = source ? VYRParseShader(*source, folder) : std::nullopt;
-    if (!declarations)
-        kTrace.Warning("No shader from %s: %s", path, source ? "it is malformed" : "it cannot be read");
-    return declarations;
+    Outcome outcome = source ? ParseKnown(*source, folder) : Outcome{std::nullopt, whyNot};
+    if (!outcome.declarations)
+        kTrace.Warning("No shader from %s: %s", path, outcome.whyNot);
+    return std::move(outcome.declarations);
 }
 
 const std::string& GetBufCarPaintBRDFBump() {

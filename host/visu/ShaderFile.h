@@ -31,11 +31,19 @@ struct VYRShaderDeclaration {
 };
 using VYRShaderDeclarations = std::vector<VYRShaderDeclaration>;
 
-/// The parameters in the source of a "cgfx" or "fx" effect; nothing when it is malformed. Textures are
-/// looked for in `folder`, then on the graphic path. The programs themselves are not read.
+/// The parameters in the source of a "cgfx" or "fx" effect, in their order; nothing when it is malformed,
+/// with a trace that says why. The programs themselves are not read.
+/// - Includes are read from the including file's folder, `folder` for the source, and never from outside
+///   `folder`; an effect without a folder follows none. One that cannot be read is traced and passed over.
+/// - Macros without arguments are put in place. Conditions are not followed: both branches are read, and
+///   the first declaration of a name, or definition of a macro, is the one that counts.
+/// - A default value is read when it is made of literals, `+ - * /` and parentheses, braces and
+///   constructors, or texts; otherwise the parameter is left out with a trace that names it and why.
+/// - `static` and `const` values are constants of the effect, not parameters.
+/// Textures are looked for in `folder`, then on the graphic path. Time and memory are linear in the size.
 std::optional<VYRShaderDeclarations> VYRParseShader(const std::string& source,
                                                     const VYRUnicodeString& folder = {});
-/// The same of a file; nothing when it cannot be read.
+/// The same of a file, from its folder; nothing when it cannot be read.
 std::optional<VYRShaderDeclarations> VYRReadShaderFile(const VYRUnicodeString& path);
 
 /// The source of the car-paint effect.

@@ -204,6 +204,7 @@ void HostTest::SetSetting(const char* repository, const char* key, const std::st
 
 std::string HostTest::WriteFile(const QString& name, const QByteArray& content) const {
     QFile file(m_folder.filePath(name));
+    QDir().mkpath(QFileInfo(file).path());
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(content);
     return file.fileName().toStdString();

@@ -73,7 +73,7 @@ public:
     void SetEnv(const char* name, const char* value);
     void SetSetting(const char* repository, const char* key, const std::string& value);
 
-    /// A file in the test's own folder.
+    /// A file in the test's own folder, or in a folder under it that is made on the way.
     std::string WriteFile(const QString& name, const QByteArray& content) const;
     /// A picture of one colour, at one pixel to the millimetre.
     std::string WriteImage(const QString& name, const QColor& color, QSize size = {16, 16}) const;

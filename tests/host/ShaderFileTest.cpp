@@ -1,0 +1,175 @@
+#include "host/model/ShaderFiles.h"
+#include "support/Fixture.h"
+
+#include <ctime>
+#include <sstream>
+
+namespace {
+
+/// What the material offers an editor: floats, then colours, then texts.
+std::string ParametersOf(VYRIOpenGLShaderMaterial* file) {
+    std::ostringstream shown;
+    for (int i = 1; i <= file->GetFloatCount(); ++i)
+        shown << file->GetFloatName(i) << '=' << file->GetFloatValue(i) << ' ';
+    for (int i = 1; i <= file->GetColorCount(); ++i) {
+        const VYRColor color = file->GetColorValue(i);
+        shown << file->GetColorName(i) << "=(" << color.r << ',' << color.g << ',' << color.b << ") ";
+    }
+    for (int i = 1; i <= file->GetRealTimeStringCount(); ++i)
+        shown << file->GetRealTimeStringName(i) << "='" << file->GetRealTimeStringValue(i) << "' ";
+    std::string text = shown.str();
+    return text.empty() ? text : text.substr(0, text.size() - 1);
+}
+
+class ShaderFileTest : public HostTest {
+protected:
+    /// Gives the real-time material the effect, and reads its parameters as an editor would.
+    std::string Read(const std::string& path) {
+        m_file->SetShaderFileDocument(VYRCreateDocument(path));
+        return ParametersOf(m_file);
+    }
+
+    VYRVar<VYRIOpenGLShaderMaterial> m_file =
+        VYRQuery<VYRIOpenGLShaderMaterial>(SampleNamed("Glazed").material);
+};
+
+} // namespace
+
+// Each case is a habit of shader authors that was read wrong, or left out, without a word.
+TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
+    struct Case {
+        const char* habit;
+        const char* effect;
+        std::vector<std::pair<const char*, const char*>> included;
+        const char* read;
+        std::vector<const char*> traces;
+    };
+    const Case cases[] = {
+        {"lines continued with a backslash",
+         "#define SUM 1 + \\\n"
+         "            2\n"
+         "float Gloss = 0.5;\n"
+         "float Sum = SUM;\n"
+         "float Long = 1 + \\\n"
+         "  3;\n",
+         {},
+         "Gloss=0.5 Sum=3 Long=4",
+         {}},
+        {"storage and layout modifiers",
+         "shared float Exposure < float UIMin = 0; float UIMax = 4; > = 1.5;\n"
+         "extern uniform float Gain = 2;\nrow_major float4x4 View;\n"
+         "static const float Pi = 3.14159;\nconst float Half = 0.5;\n",
+         {},
+         "Exposure=1.5 Gain=2",
+         {"Parameter Pi skipped: a static or const value is no parameter of the effect",
+          "Parameter Half skipped: a static or const value"}},
+        {"numbers in every notation",
+         "int Mask = 0x10;\nuint Bits = 010u;\nint All = 0xFFFFFFFF;\nfloat Half = 2h;\nfloat Gloss = 1.5f;\n"
+         "float Big = 1e3;\nbool Lit = true;\n",
+         {},
+         "Mask=16 Bits=8 All=-1 Half=2 Gloss=1.5 Big=1000 Lit=1",
+         {}},
+        {"escapes in texts",
+         "string Label = \"the \\\"main\\\" light\";\nstring Path = \"a;b\" \"/c\";\n",
+         {},
+         "Label='the \"main\" light' Path='a;b/c'",
+         {}},
+        {"includes, from the including file",
+         "#include \"common.fxh\"\nfloat Gloss = DEFAULT_GLOSS;\n",
+         {{"effects/common.fxh",
+           "#define DEFAULT_GLOSS 0.25\nfloat4 BaseColor = {1, 0, 0, 1};\n#include \"lib/more.fxh\"\n"},
+          {"effects/lib/more.fxh", "#include \"../depth.fxh\"\n#include \"../common.fxh\"\n"},
+          {"effects/depth.fxh", "float Depth = 2;\n"}},
+         "Depth=2 Gloss=0.25 BaseColor=(1,0,0)",
+         {}},
+        {"includes that cannot be followed",
+         "#include \"missing.fxh\"\n#include \"../outside.fxh\"\n#include \"/etc/hostname\"\n"
+         "float Gloss = DEFAULT_GLOSS;\nfloat Kept = 1;\n",
+         {{"outside.fxh", "float Outside = 1;\n"}},
+         "Kept=1",
+         {"Include missing.fxh in the effect not followed: it does not exist",
+          "Include ../outside.fxh in the effect not followed: it is outside the effect's folder",
+          "Include /etc/hostname in the effect not followed: only a path from the including file is followed",
+          "Parameter Gloss skipped: its value cannot be read: DEFAULT_GLOSS is not a constant"}},
+        {"arithmetic of constants",
+         "float Scale = 1.0 / 255.0;\nfloat Mix = (1 + 2) * -3 / 4.0;\n"
+         "int Cells = 7 / 2;\nfloat Ratio = 1 / 2;\n"
+         "float Root = sqrt(2);\nfloat Never = 1 / 0;\n",
+         {},
+         "Scale=0.00392157 Mix=-2.25 Cells=3 Ratio=0",
+         {"Parameter Root skipped: its value cannot be read: sqrt is not a constant",
+          "Parameter Never skipped: its value cannot be read: it divides by zero"}},
+        {"macros",
+         "#define DEFAULT_GLOSS 0.5\n#define TWICE (DEFAULT_GLOSS * 2)\n"
+         "#define SQR(x) ((x) * (x))\n#define REAL float\n"
+         "float Gloss = DEFAULT_GLOSS;\nREAL Double = TWICE;\nfloat Area = SQR(2);\n"
+         "#define DECLARE(name) float name = 1;\nDECLARE(Declared)\nfloat After = 2;\n",
+         {},
+         "Gloss=0.5 Double=1 After=2",
+         {"Parameter Area skipped: its value cannot be read: SQR is a macro with arguments",
+          "Statement skipped: DECLARE is a macro with arguments"}},
+        {"one number for a vector, and several names in one statement",
+         "float4 Tint = 0.5;\nfloat A = 1, B < float UIMax = 4; > = 2;\nfloat Empty = ;\n",
+         {},
+         "A=1 B=2 Tint=(0.5,0.5,0.5)",
+         {"Parameter Empty skipped: its value cannot be read: it ends too soon"}},
+    };
+    int index = 0;
+    for (const auto& [habit, effect, included, read, traces] : cases) {
+        for (const auto& [name, content] : included)
+            WriteFile(name, content);
+        const std::string path = WriteFile("effects/" + QString::number(index++) + ".fx", effect);
+        std::string shown;
+        const std::string written = TracesOf("ShaderFiles", [&] { shown = Read(path); });
+        EXPECT_EQ(shown, read) << habit;
+        for (const char* trace : traces)
+            EXPECT_NE(written.find(trace), std::string::npos) << habit << ": " << trace << "\n" << written;
+    }
+}
+
+/// The processor time of this thread, which other programs on the machine do not swell.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Crafted files that made the reader's time and memory grow with the square of their size.
+TEST_F(ShaderFileTest, CraftedEffectsAreReadOrRefusedAtOnce) {
+    const auto repeated = [](int count, const std::function<std::string(int)>& part) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += part(i);
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string effect;
+        int floats;
+        const char* trace;
+    } cases[] = {
+        {"nested.fx",
+         repeated(32000, [](int i) { return "cbuffer B" + std::to_string(i) + " {\n"; }) +
+             "float Gloss = 1;\n" + repeated(32000, [](int) { return "};\n"; }),
+         0, "a cbuffer is declared inside another"},
+        // Near the largest text file that the host reads: refused as soon as the second level opens.
+        {"nested_largest.fx", repeated(16 * 1000 * 1000 / 12, [](int) { return "cbuffer B {\n"; }), 0,
+         "a cbuffer is declared inside another"},
+        {"declarations.fx",
+         repeated(100000, [](int i) { return "float Gloss" + std::to_string(i) + " = 1;\n"; }), 100000, ""},
+    };
+    for (const auto& [name, effect, floats, trace] : cases) {
+        const std::string path = WriteFile(name, QByteArray::fromStdString(effect));
+        int count = -1;
+        const double start = ThreadSeconds();
+        const std::string written = TracesOf("ShaderFiles", [&] {
+            Read(path);
+            count = m_file->GetFloatCount();
+        });
+        const double taken = ThreadSeconds() - start;
+        std::printf("%s (%zu bytes): %.3f s, %d floats\n", name, effect.size(), taken, count);
+        EXPECT_LT(taken, 1.0) << name;
+        EXPECT_EQ(count, floats) << name;
+        EXPECT_NE(written.find(trace), std::string::npos) << name << "\n" << written;
+    }
+}
