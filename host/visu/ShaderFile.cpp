@@ -1,5 +1,6 @@
 #include "host/visu/ShaderFile.h"
 
+#include "host/core/FileStamp.h"
 #include "host/core/System.h"
 #include "host/core/Trace.h"
 
@@ -8,6 +9,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -195,8 +197,9 @@ public:
         }
     }
     const std::string& Error() const { return m_error; }
-    /// What was read depends on files other than the effect.
-    bool ReadOtherFiles() const { return m_readOtherFiles; }
+    /// The files that the effect's includes named, found or not, as they were when they were looked for:
+    /// what was read stays true while each is unchanged.
+    std::vector<VYRFileStamp> TakeIncluded() { return std::move(m_stamps); }
 
 private:
     struct Source {
@@ -282,7 +285,6 @@ private:
     }
 
     void Include() {
-        m_readOtherFiles = true;
         const Source& source = m_sources.back();
         std::string name;
         if (m_line.size() == 2 && m_line[1].kind == TokenKind::Text) {
@@ -296,7 +298,6 @@ private:
         }
         const QString given = QString::fromStdString(name);
         const QString path = QDir::cleanPath(source.folder + '/' + given);
-        const QString root = m_root.endsWith('/') ? m_root : m_root + '/';
         const QString real = QFileInfo(path).canonicalFilePath();
         // Read once: a second time declares nothing new, since the first declaration of a name counts.
         if (!real.isEmpty() && m_included.contains(real))
@@ -307,12 +308,13 @@ private:
             whyNot = "the effect is in no folder";
         else if (QDir::isAbsolutePath(given) || given.startsWith('~'))
             whyNot = "only a path from the including file is followed";
-        else if (!path.startsWith(root))
-            whyNot = "it is outside the effect's folder";
         else if (source.depth >= kDeepestInclude)
             whyNot = "includes nest deeper than " + std::to_string(kDeepestInclude);
-        else
+        else {
+            // Before the reading, so that a change while it reads shows as another stamp.
+            m_stamps.emplace_back(path.toStdString());
             text = VYRReadTextFile(path.toStdString(), &whyNot);
+        }
         if (text && text->find('\0') != text->npos)
             whyNot = "it is not text";
         else if (text && m_size + text->size() > kLargestEffect)
@@ -334,7 +336,7 @@ private:
     std::vector<Expansion> m_expansions;
     QSet<QString> m_included;
     std::size_t m_size = 0, m_expandedTokens = 0;
-    bool m_readOtherFiles = false;
+    std::vector<VYRFileStamp> m_stamps;
     std::string m_error;
 };
 
@@ -876,7 +878,7 @@ private:
 struct Outcome {
     std::optional<VYRShaderDeclarations> declarations;
     std::string whyNot;
-    bool readOtherFiles = false;
+    std::vector<VYRFileStamp> included;
 };
 
 Outcome Parse(const std::string& source, const VYRUnicodeString& folder) {
@@ -885,20 +887,21 @@ Outcome Parse(const std::string& source, const VYRUnicodeString& folder) {
     Preprocessor tokens(source, folder);
     Outcome outcome;
     outcome.declarations = Reader(tokens, folder).Read(outcome.whyNot);
-    outcome.readOtherFiles = tokens.ReadOtherFiles();
+    outcome.included = tokens.TakeIncluded();
     return outcome;
 }
 
 Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder) {
-    // Previews generate their shader at every redraw. What includes other files is read again each time,
-    // since they may change while the effect does not.
+    // Previews generate their shader at every redraw. What includes other files is kept for as long as
+    // each of them is as it was, which a status call per file tells: an include may change, appear or go
+    // while the effect stays the same.
     static QCache<QByteArray, Outcome> known(16);
     const QByteArray key = QByteArray::fromStdString(folder + '\0' + source);
-    if (const Outcome* outcome = known.object(key))
+    if (const Outcome* outcome = known.object(key);
+        outcome && std::ranges::all_of(outcome->included, &VYRFileStamp::IsUnchanged))
         return *outcome;
     Outcome outcome = Parse(source, folder);
-    if (!outcome.readOtherFiles)
-        known.insert(key, new Outcome(outcome));
+    known.insert(key, new Outcome(outcome));
     return outcome;
 }
 

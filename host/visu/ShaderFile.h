@@ -33,8 +33,9 @@ using VYRShaderDeclarations = std::vector<VYRShaderDeclaration>;
 
 /// The parameters in the source of a "cgfx" or "fx" effect, in their order; nothing when it is malformed,
 /// with a trace that says why. The programs themselves are not read.
-/// - Includes are read from the including file's folder, `folder` for the source, and never from outside
-///   `folder`; an effect without a folder follows none. One that cannot be read is traced and passed over.
+/// - Includes are read from the including file's folder, `folder` for the source, by a path from there;
+///   an effect without a folder follows none. One that cannot be read is traced and passed over. What is
+///   read of an effect is kept while its text and every file that it includes stay the same.
 /// - Macros without arguments are put in place. Conditions are not followed: both branches are read, and
 ///   the first declaration of a name, or definition of a macro, is the one that counts.
 /// - A default value is read when it is made of literals, `+ - * /` and parentheses, braces and

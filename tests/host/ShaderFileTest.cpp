@@ -1,8 +1,15 @@
+#include "host/visu/ShaderFile.h"
 #include "host/model/ShaderFiles.h"
 #include "support/Fixture.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <chrono>
 #include <ctime>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -82,13 +89,12 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
           {"effects/depth.fxh", "float Depth = 2;\n"}},
          "Depth=2 Gloss=0.25 BaseColor=(1,0,0)",
          {}},
-        {"includes that cannot be followed",
-         "#include \"missing.fxh\"\n#include \"../outside.fxh\"\n#include \"/etc/hostname\"\n"
+        {"includes above the effect's folder, and those that cannot be followed",
+         "#include \"missing.fxh\"\n#include \"../library/lights.fxh\"\n#include \"/etc/hostname\"\n"
          "float Gloss = DEFAULT_GLOSS;\nfloat Kept = 1;\n",
-         {{"outside.fxh", "float Outside = 1;\n"}},
-         "Kept=1",
+         {{"library/lights.fxh", "float Lights = 1;\n"}},
+         "Lights=1 Kept=1",
          {"Include missing.fxh in the effect not followed: it does not exist",
-          "Include ../outside.fxh in the effect not followed: it is outside the effect's folder",
           "Include /etc/hostname in the effect not followed: only a path from the including file is followed",
           "Parameter Gloss skipped: its value cannot be read: DEFAULT_GLOSS is not a constant"}},
         {"arithmetic of constants",
@@ -125,6 +131,36 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
         for (const char* trace : traces)
             EXPECT_NE(written.find(trace), std::string::npos) << habit << ": " << trace << "\n" << written;
     }
+}
+
+// The preview reads its effect again at every redraw, and keeps what it read while the effect stays the
+// same; what the effect includes may change, appear or go on its own.
+TEST_F(ShaderFileTest, ChangeOfAnIncludedFileShowsAtTheNextRedraw) {
+    const std::string effect = WriteFile("effects/lit.fx", "#include \"lit.fxh\"\nfloat Kept = 1;\n");
+    const QString include = QFileInfo(QString::fromStdString(effect)).dir().filePath("lit.fxh");
+    const auto redraw = [&] {
+        std::string read;
+        const auto declarations = VYRReadShaderFile(effect);
+        for (const VYRShaderDeclaration& declaration : declarations.value())
+            read += declaration.name + '=' + std::to_string(int(declaration.numbers[0])) + ' ';
+        return read;
+    };
+    // Past the file system's tick, after which what was read is kept.
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
+    settle();
+    EXPECT_EQ(redraw(), "Kept=1 ");
+    ASSERT_EQ(redraw(), "Kept=1 ") << "read again from what was kept";
+
+    WriteFile("effects/lit.fxh", "float Gain = 2;\n");
+    EXPECT_EQ(redraw(), "Gain=2 Kept=1 ") << "an include that appears";
+    settle();
+    ASSERT_EQ(redraw(), "Gain=2 Kept=1 ");
+    WriteFile("effects/lit.fxh", "float Gain = 3;\n");
+    EXPECT_EQ(redraw(), "Gain=3 Kept=1 ") << "an include rewritten with its size";
+    settle();
+    redraw();
+    QFile::remove(include);
+    EXPECT_EQ(redraw(), "Kept=1 ") << "an include that goes";
 }
 
 /// The processor time of this thread, which other programs on the machine do not swell.
