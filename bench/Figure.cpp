@@ -31,16 +31,32 @@ bool AddFigure(Figure figure) {
 
 const std::vector<Figure>& Figures() { return Table(); }
 
-Measurement Timed(std::function<void(benchmark::State&)> function) {
-    return [function] {
+namespace {
+
+/// The median of the repetitions of the function, timed as `set` asks.
+Measurement Median(std::function<void(benchmark::State&)> function,
+                   std::function<void(benchmark::internal::Benchmark&)> set) {
+    return [function, set] {
         benchmark::ClearRegisteredBenchmarks();
-        benchmark::RegisterBenchmark("timed", function)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(kSecondsPerRepetition)
-            ->Repetitions(kRepetitions);
+        set(*benchmark::RegisterBenchmark("timed", function)
+                 ->Unit(benchmark::kMillisecond)
+                 ->Repetitions(kRepetitions));
         MedianReporter reporter;
         benchmark::RunSpecifiedBenchmarks(&reporter);
         return reporter.median;
     };
+}
+
+} // namespace
+
+Measurement Timed(std::function<void(benchmark::State&)> function) {
+    return Median(std::move(function), [](benchmark::internal::Benchmark& timed) {
+        timed.UseRealTime()->MinTime(kSecondsPerRepetition);
+    });
+}
+
+Measurement TimedByHand(std::function<void(benchmark::State&)> function, int turns) {
+    return Median(std::move(function), [turns](benchmark::internal::Benchmark& timed) {
+        timed.UseManualTime()->Iterations(turns);
+    });
 }

@@ -19,7 +19,8 @@ struct Figure {
     double target;
     const char* unit = "ms";
     /// How many times both are measured in turn, of which the medians are compared: the load that other
-    /// programs put on the machine then weighs on both alike.
+    /// programs put on the machine then weighs on both alike. Each round after the first swaps which of the
+    /// two goes first, so that neither gains from coming after the other.
     int rounds = 1;
 };
 
@@ -31,3 +32,6 @@ const std::vector<Figure>& Figures();
 /// The wall-clock milliseconds of one turn of the function's `for (auto _ : state)` loop: the median of
 /// several repetitions.
 Measurement Timed(std::function<void(benchmark::State&)> function);
+/// The same for a function whose turns give their own time, through `state.SetIterationTime`: each of
+/// the repetitions makes that many turns.
+Measurement TimedByHand(std::function<void(benchmark::State&)> function, int turns);

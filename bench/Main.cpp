@@ -21,16 +21,22 @@ bool Report(const Figure& figure) {
     std::printf("%-*s ", kNameWidth, figure.name.c_str());
     std::fflush(stdout);
     try {
-        std::vector<double> references, measurements;
+        std::vector<double> references, measurements, ratios;
         for (int round = 0; round < figure.rounds; ++round) {
-            references.push_back(figure.reference());
+            if (round % 2 == 0)
+                references.push_back(figure.reference());
             measurements.push_back(figure.measured());
+            if (round % 2 == 1)
+                references.push_back(figure.reference());
+            ratios.push_back(measurements.back() / references.back());
         }
         const double reference = Median(references), measured = Median(measurements);
         const double ratio = measured / reference;
         const bool met = ratio <= figure.target;
-        std::printf("%9.2f %-2s %9.2f %-2s %7.2f %7.2f  %s\n", measured, figure.unit, reference, figure.unit,
-                    ratio, figure.target, met ? "ok" : "MISSED");
+        const auto [lowest, highest] = std::ranges::minmax(ratios);
+        std::printf("%9.2f %-2s %9.2f %-2s %7.2f ", measured, figure.unit, reference, figure.unit, ratio);
+        figure.rounds > 1 ? std::printf("%5.2f-%-5.2f", lowest, highest) : std::printf("%11s", "");
+        std::printf(" %7.2f  %s\n", figure.target, met ? "ok" : "MISSED");
         return met;
     } catch (const std::exception& error) {
         std::printf("FAILED: %s\n", error.what());
@@ -56,7 +62,8 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    std::printf("%-*s %12s %12s %7s %7s\n", kNameWidth, "figure", "measured", "reference", "ratio", "target");
+    std::printf("%-*s %12s %12s %7s %11s %7s\n", kNameWidth, "figure", "measured", "reference", "ratio",
+                "of rounds", "target");
     bool allMet = true;
     for (const Figure& figure : figures)
         allMet &= Report(figure);

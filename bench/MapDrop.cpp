@@ -7,6 +7,9 @@
 #include <QDateTime>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -90,17 +93,36 @@ void DropAndAccept(benchmark::State& state) {
     }
 }
 
-void DecodeEachOnce(benchmark::State& state) {
+/// What the user waits for until the 3D view shows the maps: each file decoded once and uploaded as a
+/// texture with its smaller levels, as the view does, in a bare OpenGL context.
+void DecodeAndUploadEachOnce(benchmark::State& state) {
     const QStringList& files = Maps();
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext context;
+    if (!context.create() || !context.makeCurrent(&surface))
+        throw std::runtime_error("no OpenGL");
+    QOpenGLFunctions* gl = context.functions();
     for (auto _ : state)
-        for (const QString& file : files)
-            if (QImage(file).isNull())
+        for (const QString& file : files) {
+            QImage map(file);
+            if (map.isNull())
                 throw std::runtime_error("a map cannot be read");
+            map.convertTo(map.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+            GLuint texture = 0;
+            gl->glGenTextures(1, &texture);
+            gl->glBindTexture(GL_TEXTURE_2D, texture);
+            gl->glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, map.width(), map.height(), 0, GL_BGRA,
+                             GL_UNSIGNED_BYTE, map.constBits());
+            gl->glGenerateMipmap(GL_TEXTURE_2D);
+            gl->glFinish();
+            gl->glDeleteTextures(1, &texture);
+        }
 }
 
 const bool kAdded = AddFigure({.name = "dropping eleven 2048 x 2048 maps and OK",
                                .measured = Timed(DropAndAccept),
-                               .reference = Timed(DecodeEachOnce),
+                               .reference = Timed(DecodeAndUploadEachOnce),
                                .target = 1.3});
 
 } // namespace

@@ -4,63 +4,106 @@
 #include "host/core/System.h"
 
 #include <QAbstractSlider>
+#include <QHBoxLayout>
+#include <QSlider>
 #include <QTemporaryDir>
 
 namespace {
 
-/// Each turn moves the slider one step and waits until the widget has been painted anew.
-void StepSlider(benchmark::State& state, const char* sliderName, QWidget* shown) {
-    auto* slider = Session::Find<QAbstractSlider>(sliderName);
-    int direction = 1;
+/// Each turn moves the slider's handle by one step with the pointer, and waits until the picture that
+/// shows the change has been painted anew.
+void StepSlider(benchmark::State& state, QAbstractSlider* slider, QWidget* shown) {
+    SliderHand hand(slider);
     for (auto _ : state) {
-        slider->setValue(slider->value() + (direction = -direction));
+        hand.Step();
         Session::AwaitPaint(shown);
     }
 }
 
-void LightingSlider(benchmark::State& state) {
-    Session session;
-    session.Edit(session.SampleNamed("Bricks"));
-    StepSlider(state, "DiffuseSlider", session.View(session.SampleNamed("Bricks"), kViewSize));
-}
-
-void ProceduralSlider(benchmark::State& state) {
-    Session session;
-    session.Edit(session.SampleNamed("Marble"));
-    StepSlider(state, "gainSld", Session::Find("viewer"));
-}
-
-/// The least program that shows the viewer's picture: each turn has the widget painted anew, and its paint
-/// draws the sphere on its ground and under its sky, reads it back and paints it.
-void BareView(benchmark::State& state) {
-    BarePicture picture(kViewSize);
-    picture.show();
-    Session::AwaitPaint(&picture);
-    for (auto _ : state) {
-        picture.update();
-        Session::AwaitPaint(&picture);
+/// The size at which the workbench shows a widget of an edition of the sample, or its 3D view for "",
+/// measured once.
+QSize SizeInEdition(const char* sample, const char* widget) {
+    static std::map<std::pair<std::string, std::string>, QSize> sizes;
+    auto& size = sizes[{sample, widget}];
+    if (size.isEmpty()) {
+        Session session;
+        session.Edit(session.SampleNamed(sample));
+        size = *widget ? Session::Find(widget)->size() : session.View()->size();
+        Session::Click("Cancel");
     }
+    return size;
 }
+/// The 3D view beside the docked edition panel.
+QSize DockedViewSize() { return SizeInEdition("Bricks", ""); }
+QSize ClassicViewerSize() { return SizeInEdition("Marble", "viewer"); }
 
-void Thumbnail(benchmark::State& state) {
-    const Session session;
-    const auto draw = [&] {
-        if (VYRPixelImage_var picture; Failed(session.Pictures()->GetThumbnail(
-                session.SampleNamed("Bricks").reference, &picture, 256, 256)))
-            throw std::runtime_error("no thumbnail");
+Measurement LightingSlider() {
+    return [] {
+        Session session;
+        session.Edit(session.SampleNamed("Bricks"));
+        QWidget* view = session.View();
+        if (view->size() != DockedViewSize())
+            throw std::runtime_error("the view is not at its docked size");
+        auto* slider = Session::Find<QAbstractSlider>("DiffuseSlider");
+        return Timed([&](benchmark::State& state) { StepSlider(state, slider, view); })();
     };
-    // The first thumbnail compiles the programs and reads the studio's maps. Timing it would let one cold
-    // turn decide how many turns are timed, so both sides are warm.
-    draw();
-    for (auto _ : state)
-        draw();
 }
 
+Measurement ProceduralSlider() {
+    return [] {
+        Session session;
+        session.Edit(session.SampleNamed("Marble"));
+        QWidget* viewer = Session::Find("viewer");
+        auto* slider = Session::Find<QAbstractSlider>("gainSld");
+        return Timed([&](benchmark::State& state) { StepSlider(state, slider, viewer); })();
+    };
+}
+
+/// The least program that shows a slider's change in a picture: a bare slider beside a bare picture of
+/// that size, which each of the slider's moves has drawn anew.
+Measurement BareSliderView(QSize (*size)()) {
+    return Timed([size](benchmark::State& state) {
+        QWidget window;
+        auto* picture = new BarePicture;
+        picture->setFixedSize(size());
+        auto* slider = new QSlider(Qt::Horizontal);
+        slider->setRange(0, 100);
+        slider->setValue(50);
+        QObject::connect(slider, &QSlider::valueChanged, picture, &BarePicture::Redraw);
+        auto* row = new QHBoxLayout(&window);
+        row->addWidget(slider);
+        row->addWidget(picture);
+        window.show();
+        Session::AwaitPaint(picture);
+        StepSlider(state, slider, picture);
+    });
+}
+
+Measurement Thumbnail() {
+    return [] {
+        const Session session;
+        const auto draw = [&] {
+            if (VYRPixelImage_var picture; Failed(session.Pictures()->GetThumbnail(
+                    session.SampleNamed("Bricks").reference, &picture, 256, 256)))
+                throw std::runtime_error("no thumbnail");
+        };
+        // The first thumbnail compiles the programs and reads the studio's maps. Timing it would let one
+        // cold turn decide how many turns are timed, so both sides are warm.
+        draw();
+        return Timed([&](benchmark::State& state) {
+            for (auto _ : state)
+                draw();
+        })();
+    };
+}
+
+/// Like the thumbnail studio: four lights, drawn at four times the size, with a background that is kept.
 void BareThumbnail(benchmark::State& state) {
-    BareSphere sphere({1024, 1024});
+    constexpr int kStudioLights = 4;
+    BareSphere sphere(kStudioLights);
     const auto draw = [&] {
         benchmark::DoNotOptimize(
-            sphere.Draw().scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            sphere.Draw({1024, 1024}).scaled(256, 256, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     };
     draw();
     for (auto _ : state)
@@ -77,15 +120,18 @@ QString LargeEnvironment() {
     return path;
 }
 
-void ReflectionSlider(benchmark::State& state) {
-    Session session;
-    const Sample& chrome = session.SampleNamed("Chrome");
-    chrome.material->SetReflectionImage(VYRCreateDocument(LargeEnvironment().toStdString()));
-    chrome.material->SetReflectionType(VYRReflectionType::Custom, Notify::Yes);
-    session.View(chrome, kViewSize);
-    session.Edit(chrome);
-    Session::Click("ReflectivityButton");
-    StepSlider(state, "WidthSlider", Session::Find("ReflectivityImagePreview"));
+Measurement ReflectionSlider() {
+    return [] {
+        Session session;
+        const Sample& chrome = session.SampleNamed("Chrome");
+        chrome.material->SetReflectionImage(VYRCreateDocument(LargeEnvironment().toStdString()));
+        chrome.material->SetReflectionType(VYRReflectionType::Custom, Notify::Yes);
+        session.Edit(chrome);
+        Session::Click("ReflectivityButton");
+        auto* slider = Session::Find<QAbstractSlider>("WidthSlider");
+        QWidget* preview = Session::Find("ReflectivityImagePreview");
+        return Timed([&](benchmark::State& state) { StepSlider(state, slider, preview); })();
+    };
 }
 
 void DecodeEnvironment(benchmark::State& state) {
@@ -94,13 +140,12 @@ void DecodeEnvironment(benchmark::State& state) {
         benchmark::DoNotOptimize(QImage(path));
 }
 
-const bool kAdded =
-    AddFigure(
-        {"slider event to new 300 x 200 picture", Timed(LightingSlider), Timed(BareView), 1.5, "ms", 3}) &&
-    AddFigure(
-        {"a step of a procedural slider to the new picture", Timed(ProceduralSlider), Timed(BareView), 10}) &&
-    AddFigure({"256 x 256 thumbnail", Timed(Thumbnail), Timed(BareThumbnail), 1.5, "ms", 3}) &&
-    AddFigure({"a step of a reflection slider, 4096 x 2048 image", Timed(ReflectionSlider),
-               Timed(DecodeEnvironment), 1});
+const bool kAdded = AddFigure({"slider event to new picture in the docked 3D view", LightingSlider(),
+                               BareSliderView(DockedViewSize), 1.5, "ms", 3}) &&
+                    AddFigure({"a step of a procedural slider to the new picture", ProceduralSlider(),
+                               BareSliderView(ClassicViewerSize), 10}) &&
+                    AddFigure({"256 x 256 thumbnail", Thumbnail(), Timed(BareThumbnail), 1.5, "ms", 3}) &&
+                    AddFigure({"a step of a reflection slider, 4096 x 2048 image", ReflectionSlider(),
+                               Timed(DecodeEnvironment), 1});
 
 } // namespace

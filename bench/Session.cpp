@@ -3,53 +3,76 @@
 #include "host/core/Dictionary.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QMainWindow>
+#include <QPaintEvent>
+#include <QSlider>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <QThread>
 
 #include <cmath>
 #include <fstream>
 
+namespace {
+
+constexpr int kLongestWaitMilliseconds = 5000;
+
+/// How many samples show no thumbnail: the workbench draws them one by one once it has opened, and the
+/// object without material keeps its blank icon.
+int BlankIcons(const QListWidget& list) {
+    int blank = 0;
+    for (int row = 0; row < list.count(); ++row) {
+        const QImage icon = list.item(row)->icon().pixmap(list.iconSize()).toImage();
+        blank += icon.isNull() || icon.pixelColor(icon.rect().center()).alpha() == 0;
+    }
+    return blank;
+}
+
+} // namespace
+
 Session::Session()
     : m_pictures(
           VYRQuery<VYRIMaterialDomainNav>(VYRCreateLateTypeObject("Rendering_MaterialDomainManager"))) {
-    VYRFrmLayout::GetCurrentLayout()->SetCurrentWindow(m_window);
-    auto* window = static_cast<QMainWindow*>(m_frame.GetMainWindow()->Native());
-    window->setCentralWidget(new QWidget);
-    window->resize(800, 760);
-    m_frame.GetMainWindow()->SetVisible(true);
+    const auto* list = Find<QListWidget>("Samples");
+    const auto withoutMaterial =
+        std::ranges::count_if(m_workbench.Samples(), [](const Sample& sample) { return !sample.reference; });
+    for (const QDeadlineTimer deadline(kLongestWaitMilliseconds); BlankIcons(*list) > withoutMaterial;
+         QThread::msleep(5)) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("the workbench draws no thumbnails");
+        Settle();
+    }
     Settle();
 }
 
-const Sample& Session::SampleNamed(std::string_view name) const { return FindSample(m_samples, name); }
+const Sample& Session::SampleNamed(std::string_view name) const {
+    return FindSample(m_workbench.Samples(), name);
+}
 
 void Session::Edit(const Sample& sample) {
-    m_editor.GetCSO()->Empty();
-    m_editor.GetCSO()->AddElement(sample.path);
-    m_edit.StartCommand();
+    m_workbench.Select(sample.name);
+    m_workbench.Start("EditMaterialMenu");
     // The classic dialog's command builds it once the command that started it has returned.
     QWidget* cancel = nullptr;
-    for (const QDeadlineTimer deadline(5000); !(cancel = ShownWidget("Cancel"));
+    for (const QDeadlineTimer deadline(kLongestWaitMilliseconds); !(cancel = ShownWidget("Cancel"));
          QApplication::processEvents())
         if (deadline.hasExpired())
             throw std::runtime_error("no edition opened on " + sample.name);
     AwaitPaint(cancel);
 }
 
-QWidget* Session::View(const Sample& sample, QSize size) {
-    VYRViewer* viewer = m_window->GetViewer();
-    VYR3DRep_var rep;
-    if (Failed(m_pictures->GetRep(sample.reference, rep)))
-        throw std::runtime_error("no geometry on the graphic path");
-    viewer->GetMain3DViewpoint()->AddRep(rep, m_pictures);
-    viewer->Reframe();
-    viewer->Native()->setParent(
-        static_cast<QMainWindow*>(m_frame.GetMainWindow()->Native())->centralWidget());
-    viewer->Native()->setFixedSize(size);
-    viewer->Native()->show();
+QWidget* Session::View(const Sample& sample) {
+    m_workbench.Select(sample.name);
     Settle();
-    return viewer->Native();
+    return View();
 }
+
+QWidget* Session::View() const { return m_workbench.Window()->centralWidget(); }
 
 QWidget* Session::ShownWidget(const QString& name) {
     for (QWidget* widget : QApplication::allWidgets())
@@ -83,9 +106,83 @@ void Session::AwaitPaint(QWidget* widget) {
         bool painted = false;
     } watcher;
     widget->installEventFilter(&watcher);
-    for (const QDeadlineTimer deadline(5000); !watcher.painted; QApplication::processEvents())
+    for (const QDeadlineTimer deadline(kLongestWaitMilliseconds); !watcher.painted;
+         QApplication::processEvents())
         if (deadline.hasExpired())
             throw std::runtime_error(widget->objectName().toStdString() + " is not painted");
+}
+
+SliderHand::SliderHand(QAbstractSlider* slider) : m_slider(slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    option.upsideDown = slider->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    const auto rect = [&](QStyle::SubControl part) {
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, part, slider);
+    };
+    const QRect handle = rect(QStyle::SC_SliderHandle), groove = rect(QStyle::SC_SliderGroove);
+    if (slider->orientation() != Qt::Horizontal || slider->invertedAppearance() || handle.isEmpty())
+        throw std::runtime_error("a slider that the benchmark cannot drag");
+    // Away from the nearer end, by as many pixels as make one step.
+    const int span = groove.width() - handle.width(), value = slider->value();
+    const int toward = value < slider->maximum() ? 1 : -1;
+    const int pixels =
+        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value + toward, span) -
+        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), value, span);
+    m_pressed = handle.center();
+    m_stepped = m_pressed + QPoint(pixels != 0 ? pixels : toward, 0);
+    QTest::mousePress(slider, Qt::LeftButton, {}, m_pressed);
+    if (!slider->isSliderDown())
+        throw std::runtime_error("the pointer missed the slider's handle");
+}
+
+SliderHand::~SliderHand() {
+    QTest::mouseRelease(m_slider, Qt::LeftButton, {}, m_isAway ? m_stepped : m_pressed);
+}
+
+void SliderHand::Step() {
+    const int before = m_slider->value();
+    m_isAway = !m_isAway;
+    QTest::mouseMove(m_slider, m_isAway ? m_stepped : m_pressed);
+    if (m_slider->value() == before)
+        throw std::runtime_error("a move of the pointer did not move the slider");
+}
+
+double BusyMilliseconds(const std::function<bool()>& isDone) {
+    constexpr int kNap = 1;
+    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+    QElapsedTimer timer, idle;
+    timer.start();
+    qint64 idleNanoseconds = 0;
+    for (const QDeadlineTimer deadline(kLongestWaitMilliseconds); !isDone();) {
+        if (deadline.hasExpired())
+            throw std::runtime_error("what the benchmark waits for does not come");
+        idle.start();
+        if (!events->processEvents(QEventLoop::AllEvents)) {
+            QThread::msleep(kNap);
+            idleNanoseconds += idle.nsecsElapsed();
+        }
+    }
+    return (timer.nsecsElapsed() - idleNanoseconds) / 1e6;
+}
+
+RestedPaint::RestedPaint(QWidget* widget) { widget->installEventFilter(this); }
+
+bool RestedPaint::eventFilter(QObject*, QEvent* event) {
+    // Shorter than a viewer's rest, and longer than any pause between the paints of one change.
+    constexpr qint64 kRestMilliseconds = 150;
+    if (event->type() == QEvent::Paint) {
+        m_isSeen = m_isSeen || (m_lastPaint.isValid() && m_lastPaint.elapsed() >= kRestMilliseconds);
+        m_lastPaint.start();
+    }
+    return false;
 }
 
 double ResidentMegabytes(qint64 processId) {

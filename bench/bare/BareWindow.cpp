@@ -12,7 +12,7 @@ namespace {
 
 class Window : public QWidget {
     void paintEvent(QPaintEvent*) override {
-        QPainter(this).drawImage(0, 0, BareSphere(size()).Draw());
+        QPainter(this).drawImage(0, 0, BareSphere().Draw(size()));
         std::cerr << "Drew a picture" << std::endl;
     }
 };

@@ -29,7 +29,13 @@ VYRPixelImage_var ComputeNonLinearImage(const VYRPixelImage& image, double heigh
         levels[level] = static_cast<QRgb>(255 * t * t * (3 - 2 * t));
     }
     const QImage source = image.Native();
-    QImage result(source.size(), QImage::Format_RGB32);
+    // A slider asks for one curve after another of the same image, and lets each go once it has shown it.
+    // The system maps a large picture anew at each call, and faulting its pages in costs twice as much as
+    // computing them, so the last result's memory is written again once nobody else holds it. That
+    // memory stays until a curve of another size is asked for.
+    static QImage result;
+    if (result.size() != source.size() || !result.isDetached())
+        result = QImage(source.size(), QImage::Format_RGB32);
     auto* pixels = reinterpret_cast<QRgb*>(result.bits());
     if (!pixels)
         return nullptr;

@@ -3,6 +3,7 @@
 #include "common/Shaders.h"
 #include "host/core/Dictionary.h"
 #include "host/core/System.h"
+#include "host/imaging/TextureImages.h"
 #include "immersive/SliderCurves.h"
 #include "support/Fixture.h"
 
@@ -11,6 +12,9 @@
 #include <QLineEdit>
 #include <QSlider>
 #include <QTest>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -437,6 +441,36 @@ TEST_F(BasicEditorTest, ReflectionDialogWritesAtOnceAndGoesWithCancel) {
     Click("MaterialEditor/Cancel");
     EXPECT_FALSE(Lookup("ReflectivityImagePanel"));
     EXPECT_EQ(Differences(before, StateOf(material)), "");
+}
+
+TEST_F(BasicEditorTest, StepsOfTheReflectionCurveOnALargeImageMapNoFreshPicture) {
+    const auto minorFaults = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_minflt;
+    };
+    constexpr QSize kLarge(4096, 2048);
+    const std::string file = WriteImage("large.png", QColor(100, 100, 100), kLarge);
+    Edit(SampleNamed("Chrome"));
+    Click("ReflectivityButton");
+    Click("ReflectionMapEditor/Browse");
+    PickFile(file);
+    Choose("ReflectionTypeCombo", "Custom");
+    Drag("WidthSlider", 20);
+    constexpr int kSteps = 4;
+    const long before = minorFaults();
+    for (int step = 1; step <= kSteps; ++step)
+        Drag("WidthSlider", 20 + step);
+    const long pagesOfOnePicture = qsizetype{4} * kLarge.width() * kLarge.height() / getpagesize();
+    EXPECT_LT(minorFaults() - before, kSteps * pagesOfOnePicture / 4);
+
+    // A curve that somebody holds is not written over by the next.
+    const auto image = VYRPixelImage::CreateFromFile(file);
+    const auto bright = ComputeNonLinearImage(*image, 0.9, 0);
+    const auto dark = ComputeNonLinearImage(*image, 0.1, 0);
+    EXPECT_EQ(QColor(bright->Native().pixel(0, 0)), Qt::white);
+    EXPECT_EQ(QColor(dark->Native().pixel(0, 0)), Qt::black);
+    Click("MaterialEditor/Cancel");
 }
 
 TEST_F(BasicEditorTest, ClosedReflectionDialogIsLeftAloneWhileTheReflectionChanges) {
