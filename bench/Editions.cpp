@@ -230,6 +230,7 @@ const bool kAdded =
                MemoryAfter(kEditionsToFillCaches), 1.05, "MB"}) &&
     AddFigure({"opening the edition panel again, to the smoothed 3D view", PanelReopening(),
                BarePanelReopening(), 2, "ms", 3}) &&
-    AddFigure({"opening the classic dialog again", Reopening(kClassicDialog), BareDialogReopening(), 2});
+    AddFigure(
+        {"opening the classic dialog again", Reopening(kClassicDialog), BareDialogReopening(), 2, "ms", 3});
 
 } // namespace

@@ -34,6 +34,8 @@ Measurement FlattenAndRebuild(int count) {
 const bool kAdded = AddFigure({.name = "10,000 mapped materials flattened and rebuilt, to 1,000",
                                .measured = FlattenAndRebuild(10'000),
                                .reference = FlattenAndRebuild(1'000),
-                               .target = 15});
+                               .target = 15,
+                               .unit = "ms",
+                               .rounds = 3});
 
 } // namespace
