@@ -204,7 +204,9 @@ TEST_F(ShaderFileTest, CraftedEffectsAreReadOrRefusedAtOnce) {
         });
         const double taken = ThreadSeconds() - start;
         std::printf("%s (%zu bytes): %.3f s, %d floats\n", name, effect.size(), taken, count);
-        EXPECT_LT(taken, 1.0) << name;
+        // The optimised build reads the largest of them in a tenth of a second, and these checks run about
+        // six times slower; the square of the size took minutes.
+        EXPECT_LT(taken, 2.0) << name;
         EXPECT_EQ(count, floats) << name;
         EXPECT_NE(written.find(trace), std::string::npos) << name << "\n" << written;
     }
