@@ -615,12 +615,14 @@ std::size_t EndOfValue(std::span<const Token> tokens, std::size_t at) {
     return at;
 }
 
+using Textures = std::unordered_map<VYRString, VYRUnicodeString>;
+
 /// Reads the statements of an effect, at its top level and in its blocks of constants, into declarations.
 /// Bodies of functions, techniques and structures are passed over. Time and memory are linear in the
 /// tokens: a body is skipped by counting braces, and a name declared before is found in a set.
 class Reader {
 public:
-    Reader(Preprocessor& tokens, const VYRUnicodeString& folder) : m_tokens(tokens), m_folder(folder) {}
+    explicit Reader(Preprocessor& tokens) : m_tokens(tokens) {}
 
     /// Nothing when the effect is malformed, and then `whyNot` says how.
     std::optional<VYRShaderDeclarations> Read(std::string& whyNot) {
@@ -811,8 +813,10 @@ private:
             const std::string_view key = annotation[1].text;
             ValueReader reader(annotation.subspan(3));
             if (key == "ResourceName") {
-                if (const auto file = reader.Text(); file && !file->empty())
-                    declaration.text = FindTexture(*file);
+                if (const auto file = reader.Text(); file && !file->empty()) {
+                    declaration.text = *file;
+                    m_textures.emplace(declaration.name, *file);
+                }
             } else if (key == "UIMin" || key == "UIMax" || key == "UIStep") {
                 bool isBare = false;
                 const bool isRead = reader.Components(m_components, isBare);
@@ -862,13 +866,14 @@ private:
         return whyNot.empty();
     }
 
-    VYRUnicodeString FindTexture(const VYRUnicodeString& name) const {
-        return VYRFindPath(name, m_folder + ';' + VYRGetEnv("VYRGraphicPath").value_or("")).value_or(name);
-    }
+public:
+    /// The file of each parameter that names a texture, as the effect names it. A name is declared once.
+    Textures TakeTextures() { return std::move(m_textures); }
 
+private:
     Preprocessor& m_tokens;
-    VYRUnicodeString m_folder;
     VYRShaderDeclarations m_declarations;
+    Textures m_textures;
     /// Their texts live as long as the tokens.
     std::unordered_set<std::string_view> m_names;
     /// Of the value at hand, kept to spare an allocation per value.
@@ -879,6 +884,7 @@ struct Outcome {
     std::optional<VYRShaderDeclarations> declarations;
     std::string whyNot;
     std::vector<VYRFileStamp> included;
+    Textures textures;
 };
 
 Outcome Parse(const std::string& source, const VYRUnicodeString& folder) {
@@ -886,9 +892,21 @@ Outcome Parse(const std::string& source, const VYRUnicodeString& folder) {
         return {std::nullopt, "it is not text"};
     Preprocessor tokens(source, folder);
     Outcome outcome;
-    outcome.declarations = Reader(tokens, folder).Read(outcome.whyNot);
+    Reader reader(tokens);
+    outcome.declarations = reader.Read(outcome.whyNot);
     outcome.included = tokens.TakeIncluded();
+    outcome.textures = reader.TakeTextures();
     return outcome;
+}
+
+/// Looked for at each reading, since a file may be put in the folder or on the graphic path later.
+void FindTextures(Outcome& outcome, const VYRUnicodeString& folder) {
+    if (!outcome.declarations || outcome.textures.empty())
+        return;
+    const VYRUnicodeString path = folder + ';' + VYRGetEnv("VYRGraphicPath").value_or("");
+    for (VYRShaderDeclaration& declaration : *outcome.declarations)
+        if (const auto file = outcome.textures.find(declaration.name); file != outcome.textures.end())
+            declaration.text = VYRFindPath(file->second, path).value_or(file->second);
 }
 
 Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder) {
@@ -897,11 +915,15 @@ Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder) {
     // while the effect stays the same.
     static QCache<QByteArray, Outcome> known(16);
     const QByteArray key = QByteArray::fromStdString(folder + '\0' + source);
-    if (const Outcome* outcome = known.object(key);
-        outcome && std::ranges::all_of(outcome->included, &VYRFileStamp::IsUnchanged))
-        return *outcome;
-    Outcome outcome = Parse(source, folder);
-    known.insert(key, new Outcome(outcome));
+    Outcome outcome;
+    if (const Outcome* kept = known.object(key);
+        kept && std::ranges::all_of(kept->included, &VYRFileStamp::IsUnchanged)) {
+        outcome = *kept;
+    } else {
+        outcome = Parse(source, folder);
+        known.insert(key, new Outcome(outcome));
+    }
+    FindTextures(outcome, folder);
     return outcome;
 }
 

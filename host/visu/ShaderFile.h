@@ -41,7 +41,8 @@ using VYRShaderDeclarations = std::vector<VYRShaderDeclaration>;
 /// - A default value is read when it is made of literals, `+ - * /` and parentheses, braces and
 ///   constructors, or texts; otherwise the parameter is left out with a trace that names it and why.
 /// - `static` and `const` values are constants of the effect, not parameters.
-/// Textures are looked for in `folder`, then on the graphic path. Time and memory are linear in the size.
+/// Textures are looked for in `folder`, then on the graphic path, at each reading. Time and memory are linear
+/// in the size.
 std::optional<VYRShaderDeclarations> VYRParseShader(const std::string& source,
                                                     const VYRUnicodeString& folder = {});
 /// The same of a file, from its folder; nothing when it cannot be read.

@@ -134,33 +134,42 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
 }
 
 // The preview reads its effect again at every redraw, and keeps what it read while the effect stays the
-// same; what the effect includes may change, appear or go on its own.
-TEST_F(ShaderFileTest, ChangeOfAnIncludedFileShowsAtTheNextRedraw) {
-    const std::string effect = WriteFile("effects/lit.fx", "#include \"lit.fxh\"\nfloat Kept = 1;\n");
+// same; what the effect includes, and the textures that it names, may change, appear or go on their own.
+TEST_F(ShaderFileTest, ChangeOfAFileThatTheEffectNamesShowsAtTheNextRedraw) {
+    const std::string effect =
+        WriteFile("effects/lit.fx", "#include \"lit.fxh\"\nfloat Kept = 1;\n"
+                                    "texture Map < string ResourceName = \"lit.png\"; >;\n");
     const QString include = QFileInfo(QString::fromStdString(effect)).dir().filePath("lit.fxh");
     const auto redraw = [&] {
         std::string read;
         const auto declarations = VYRReadShaderFile(effect);
         for (const VYRShaderDeclaration& declaration : declarations.value())
-            read += declaration.name + '=' + std::to_string(int(declaration.numbers[0])) + ' ';
+            read +=
+                declaration.name + '=' +
+                (declaration.type == VYRShaderParameterType::String
+                     ? QFileInfo(QString::fromStdString(declaration.text)).isAbsolute() ? "found" : "missing"
+                     : std::to_string(int(declaration.numbers[0]))) +
+                ' ';
         return read;
     };
     // Past the file system's tick, after which what was read is kept.
     const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
     settle();
-    EXPECT_EQ(redraw(), "Kept=1 ");
-    ASSERT_EQ(redraw(), "Kept=1 ") << "read again from what was kept";
+    EXPECT_EQ(redraw(), "Kept=1 Map=missing ");
+    ASSERT_EQ(redraw(), "Kept=1 Map=missing ") << "read again from what was kept";
 
     WriteFile("effects/lit.fxh", "float Gain = 2;\n");
-    EXPECT_EQ(redraw(), "Gain=2 Kept=1 ") << "an include that appears";
+    EXPECT_EQ(redraw(), "Gain=2 Kept=1 Map=missing ") << "an include that appears";
     settle();
-    ASSERT_EQ(redraw(), "Gain=2 Kept=1 ");
+    ASSERT_EQ(redraw(), "Gain=2 Kept=1 Map=missing ");
     WriteFile("effects/lit.fxh", "float Gain = 3;\n");
-    EXPECT_EQ(redraw(), "Gain=3 Kept=1 ") << "an include rewritten with its size";
+    EXPECT_EQ(redraw(), "Gain=3 Kept=1 Map=missing ") << "an include rewritten with its size";
     settle();
     redraw();
     QFile::remove(include);
-    EXPECT_EQ(redraw(), "Kept=1 ") << "an include that goes";
+    EXPECT_EQ(redraw(), "Kept=1 Map=missing ") << "an include that goes";
+    WriteImage("effects/lit.png", Qt::red);
+    EXPECT_EQ(redraw(), "Kept=1 Map=found ") << "a texture that appears";
 }
 
 /// The processor time of this thread, which other programs on the machine do not swell.
