@@ -615,6 +615,27 @@ std::size_t EndOfValue(std::span<const Token> tokens, std::size_t at) {
     return at;
 }
 
+/// Where the storage, layout and interpolation words before a declaration's type end. `isConstant` tells
+/// whether one of them makes the declaration a constant of the program rather than a parameter.
+std::size_t AfterModifiers(std::span<const Token> statement, bool& isConstant) {
+    // Each says whether it makes a constant: what the program keeps to itself, its constants and the
+    // memory that its threads share, no one sets.
+    static const std::unordered_map<std::string_view, bool> modifiers = {
+        {"uniform", false},       {"shared", false},          {"extern", false},  {"volatile", false},
+        {"row_major", false},     {"column_major", false},    {"precise", false}, {"snorm", false},
+        {"unorm", false},         {"nointerpolation", false}, {"linear", false},  {"centroid", false},
+        {"noperspective", false}, {"sample", false},          {"static", true},   {"const", true},
+        {"groupshared", true}};
+    std::size_t at = 0;
+    for (; at < statement.size() && statement[at].kind == TokenKind::Word; ++at) {
+        const auto modifier = modifiers.find(statement[at].text);
+        if (modifier == modifiers.end())
+            break;
+        isConstant |= modifier->second;
+    }
+    return at;
+}
+
 using Textures = std::unordered_map<VYRString, VYRUnicodeString>;
 
 /// Reads the statements of an effect, at its top level and in its blocks of constants, into declarations.
@@ -693,22 +714,8 @@ private:
     /// `[modifiers] type name [: semantic] [< annotations >] [= value], ...;`, or any other statement,
     /// which declares nothing.
     void Declare(std::span<const Token> statement) {
-        std::size_t at = 0;
         bool isConstant = false;
-        // Each says whether it makes a constant: what the program keeps to itself, its constants and the
-        // memory that its threads share, no one sets.
-        static const std::unordered_map<std::string_view, bool> modifiers = {
-            {"uniform", false},       {"shared", false},          {"extern", false},  {"volatile", false},
-            {"row_major", false},     {"column_major", false},    {"precise", false}, {"snorm", false},
-            {"unorm", false},         {"nointerpolation", false}, {"linear", false},  {"centroid", false},
-            {"noperspective", false}, {"sample", false},          {"static", true},   {"const", true},
-            {"groupshared", true}};
-        for (; at < statement.size() && statement[at].kind == TokenKind::Word; ++at) {
-            const auto modifier = modifiers.find(statement[at].text);
-            if (modifier == modifiers.end())
-                break;
-            isConstant |= modifier->second;
-        }
+        std::size_t at = AfterModifiers(statement, isConstant);
         if (at >= statement.size() || statement[at].kind != TokenKind::Word)
             return;
         if (statement[at].isMacroWithArguments) {

@@ -414,9 +414,11 @@ private:
 TEST_F(FollowedFileTest, TextureOnAMountThatReportsNoChangeFollowsItsFile) {
     const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
     fs::create_directory(served);
+    // Only a machine without the device cannot mount; ./test installs bindfs wherever there is one.
+    if (!fs::exists("/dev/fuse"))
+        GTEST_SKIP() << "this machine has no FUSE device, so no folder can be mounted";
     const FuseMount mount(served, folder / "mount");
-    if (!mount.IsMounted())
-        GTEST_SKIP() << "no FUSE mount can be made here (bindfs)";
+    ASSERT_TRUE(mount.IsMounted()) << "bindfs could not mount " << served;
     // The mount may tell the old status for a second, and the host trusts what it reads of such a mount
     // two seconds after the file's change.
     constexpr auto kToldAndTrusted = std::chrono::milliseconds(2200);
