@@ -12,7 +12,9 @@ class VYRGraphicMaterial : public VYRBaseUnknown {
     VYRShading GetShading() const;
     void SetMappingOperator(VYRRmaMappingOperator* mappingOperator) { m_operator = mappingOperator; }
     /// A look made elsewhere, which replaces every other once the material is told to redraw.
-    void SetTranslatedShading(VYRShading shading) { m_pendingShading = std::move(shading); }
+    void SetTranslatedShading(VYRShading shading) {
+        m_pendingShading = std::make_unique<VYRShading>(std::move(shading));
+    }
 
     /// `None` drops the generated shader.
     void setShaderMode(VYRShaderMode mode);
@@ -40,14 +42,15 @@ protected:
     /// The look without a shader.
     virtual VYRShading BasicShading() const { return {}; }
     VYRMapping Mapping() const { return m_operator ? m_operator->GetMapping() : VYRMapping(); }
-    void ShowTranslatedShading() { m_translatedShading = std::exchange(m_pendingShading, std::nullopt); }
+    void ShowTranslatedShading() { m_translatedShading = std::move(m_pendingShading); }
 
 private:
     const VYRShaderDeclaration& Parameter(int index) const;
     VYRShaderDeclaration* Writable(int index, VYRShaderParameterType type);
 
     VYRVar<VYRRmaMappingOperator> m_operator;
-    std::optional<VYRShading> m_pendingShading, m_translatedShading;
+    /// Apart, since most materials of a part never have one.
+    std::unique_ptr<VYRShading> m_pendingShading, m_translatedShading;
     VYRShaderMode m_mode = VYRShaderMode::None;
     VYRUnicodeString m_fileName;
     std::optional<std::string> m_buffer;

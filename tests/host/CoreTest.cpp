@@ -2,6 +2,7 @@
 #include "host/core/Dictionary.h"
 #include "host/core/System.h"
 #include "host/core/Trace.h"
+#include "host/core/Uuid.h"
 #include "host/frame/PanelManager.h"
 #include "host/widgets/Notify.h"
 #include "support/Fixture.h"
@@ -9,6 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+
+#include <set>
+#include <thread>
 
 namespace {
 
@@ -77,6 +82,24 @@ TEST_F(CoreTest, ExtensionSharesItsObjectsIdentityAndKeepsItsState) {
     EXPECT_TRUE(watched);
     counter = nullptr;
     EXPECT_FALSE(watched);
+}
+
+TEST_F(CoreTest, IdentifiersAreRandomOfVersionFourAndDifferAcrossThreads) {
+    constexpr int kEach = 20'000;
+    std::vector<std::string> made[2];
+    std::thread other([&] {
+        for (int i = 0; i < kEach; ++i)
+            made[1].push_back(VYRUuid::Create().UUID_to_chaine());
+    });
+    for (int i = 0; i < kEach; ++i)
+        made[0].push_back(VYRUuid::Create().UUID_to_chaine());
+    other.join();
+    std::set<std::string> distinct(made[0].begin(), made[0].end());
+    distinct.insert(made[1].begin(), made[1].end());
+    EXPECT_EQ(distinct.size(), std::size_t{2 * kEach});
+    const QRegularExpression form("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$");
+    for (const auto* identifier : {&made[0].front(), &made[1].back()})
+        EXPECT_TRUE(form.match(QString::fromStdString(*identifier)).hasMatch()) << *identifier;
 }
 
 TEST_F(CoreTest, SubscriptionsEndWithEitherPartyEvenDuringDispatch) {
