@@ -40,6 +40,7 @@ struct VYRReflectionCurve {
     /// A greater height lets more of the surroundings show; a greater width softens the rise.
     VYRReflectionCurve(double height, double width);
     float low, high;
+    bool operator==(const VYRReflectionCurve&) const = default;
 };
 
 /// The image as a non-linear reflection shows it; null when there is no room for it.

@@ -13,6 +13,7 @@ struct VYRVisLight {
     /// The shares of it that give diffuse light and highlights.
     float diffuse = 1, specular = 1;
     VYRRgba color{255, 255, 255};
+    bool operator==(const VYRVisLight&) const = default;
 };
 
 /// The surroundings in which a viewer shows its geometry. The renderer sets the exposure, so the
@@ -22,6 +23,7 @@ struct VYRVisInfiniteEnvironment {
         /// The ground is level, at this height or, when the geometry reaches lower, right under it.
         double height = 0;
         VYRRgba color, gridColor, shadowColor;
+        bool operator==(const GroundPlane&) const = default;
     };
 
     VYRString name;
@@ -36,6 +38,7 @@ struct VYRVisInfiniteEnvironment {
     /// The sky's colours at the top and at the bottom of the picture.
     VYRRgba skyTop{255, 255, 255}, skyBottom{255, 255, 255};
     std::optional<GroundPlane> groundPlane;
+    bool operator==(const VYRVisInfiniteEnvironment&) const = default;
 
     /// What a viewer has until it is given another. It has no name.
     static VYRVisInfiniteEnvironment Default() {

@@ -25,6 +25,7 @@ struct VYRMapping {
     /// The radius of that sphere in the model's units, and where the mapping stands.
     float size = 100;
     VYRMathTransformation matrix;
+    bool operator==(const VYRMapping&) const = default;
 };
 
 class VYRRmaMappingOperator : public VYRBaseUnknown {

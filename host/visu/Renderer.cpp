@@ -67,18 +67,7 @@ const GraphicFile* FindGraphicFile(const VYRUnicodeString& name) {
     return &kept.emplace(*path, std::move(file)).first->second;
 }
 
-/// The faces of one object, with its look.
-struct Surface {
-    VYRBaseUnknown* owner;
-    VYRShading shading;
-    std::vector<VYRFacePtr> faces;
-
-    bool IsSeeThrough() const {
-        return shading.transparency > 0 || shading.opacity < 1 ||
-               shading.maps.contains(VYRMapRole::Transparency) || shading.maps.contains(VYRMapRole::Opacity);
-    }
-    bool Mirrors() const { return shading.reflectivity > 0 || shading.edgeReflectivity > 0; }
-};
+using Surface = VYRScene::Surface;
 
 std::vector<Surface> SurfacesOf(const VYR3DRep& scene) {
     std::vector<Surface> surfaces;
@@ -430,19 +419,44 @@ private:
 
 } // namespace
 
-VYRPixelImage_var VYRRender(const VYR3DViewpoint& viewpoint, const VYRVisInfiniteEnvironment& environment,
-                            VYRSize size) {
+VYRScene VYRScene::Of(const VYR3DViewpoint& viewpoint, const VYRVisInfiniteEnvironment& environment) {
+    const VYR3DRep_var scene = viewpoint.GetScene();
+    VYRScene drawn{viewpoint.GetCamera(), scene->GetBoundingElement(), environment, SurfacesOf(*scene), {}};
+    const auto add = [&drawn](const VYRPixelImage* picture) {
+        drawn.pictureContents.push_back(picture ? picture->Native().cacheKey() : 0);
+    };
+    for (const Surface& surface : drawn.surfaces) {
+        add(surface.shading.environment);
+        for (const auto& [role, picture] : surface.shading.maps)
+            add(picture);
+    }
+    for (const VYRUnicodeString* name : {&environment.diffuseMap, &environment.specularMap}) {
+        const GraphicFile* file = FindGraphicFile(*name);
+        add(file ? file->image.Get() : nullptr);
+    }
+    return drawn;
+}
+
+VYRScene VYRScene::WithoutPictures() const {
+    VYRScene stripped = *this;
+    for (Surface& surface : stripped.surfaces) {
+        surface.shading.environment = nullptr;
+        for (auto& [role, picture] : surface.shading.maps)
+            picture = nullptr;
+    }
+    return stripped;
+}
+
+VYRPixelImage_var VYRRender(const VYRScene& scene, VYRSize size) {
     GlDevice* gl = GlDevice::Get();
     const QSize pixels(size.width, size.height);
     if (!gl)
         return nullptr;
-    const VYR3DRep_var scene = viewpoint.GetScene();
-    const std::vector<Surface> surfaces = SurfacesOf(*scene);
     if (!gl->BeginPicture(pixels)) {
         kRenderTrace.Error("Cannot draw a picture of %d x %d", size.width, size.height);
         return nullptr;
     }
-    Frame(*gl, viewpoint.GetCamera(), scene->GetBoundingElement(), environment, pixels).Draw(surfaces);
+    Frame(*gl, scene.camera, scene.bounds, scene.environment, pixels).Draw(scene.surfaces);
     const QImage picture = gl->ReadPicture(pixels);
     gl->Collect();
     kRenderTrace.Info("Drew a picture of %d x %d", size.width, size.height);

@@ -8,6 +8,7 @@
 struct VYR3DBoundingSphere {
     VYRMathPoint center;
     float radius = 0;
+    bool operator==(const VYR3DBoundingSphere&) const = default;
 };
 
 /// Triangle strips with a normal at each vertex. It cannot change, so the renderer uploads it once.

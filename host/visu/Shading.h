@@ -48,6 +48,9 @@ struct VYRShading {
     VYRMapping mapping;
     bool repeatS = true, repeatT = true;
 
+    /// Pictures compare as objects: one written anew in place is told apart by its content's key.
+    bool operator==(const VYRShading&) const = default;
+
     /// A null image is no map.
     void SetMap(VYRMapRole role, VYRPixelImage* image) {
         if (image)

@@ -9,6 +9,7 @@ struct VYR3DCamera {
     VYRMathVector zenith{0, 0, 1};
     /// Half the angle of view across the picture's shorter side, in degrees.
     double angle = 15;
+    bool operator==(const VYR3DCamera&) const = default;
 };
 
 /// A camera with what it looks at. It may outlive its viewer.

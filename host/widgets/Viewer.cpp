@@ -77,15 +77,29 @@ private:
         const QSize pixels = size() * devicePixelRatioF();
         const int affordable =
             std::clamp(kLongestSampledSide / std::max(pixels.width(), pixels.height()), 1, samples);
-        const auto picture = viewer->Draw({pixels.width() * affordable, pixels.height() * affordable});
+        const VYRScene scene = viewer->Scene();
+        // A change that changes nothing that the view shows, as an editor's Cancel that gives back the
+        // values that it found, keeps the picture, which is drawn as finely as asked or more.
+        if (m_shown && m_picture.size() == pixels && affordable <= m_shownSamples &&
+            scene.WithoutPictures() == *m_shown) {
+            if (m_shownSamples == 1)
+                m_rest.start();
+            return;
+        }
+        const auto picture = viewer->Draw(scene, {pixels.width() * affordable, pixels.height() * affordable});
         m_picture = picture
                         ? picture->Native().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                         : QImage();
+        m_shown = picture ? std::optional(scene.WithoutPictures()) : std::nullopt;
+        m_shownSamples = affordable;
         if (picture && samples == 1)
             m_rest.start();
     }
 
     QImage m_picture;
+    /// What the picture shows, and how many samples it took along each side of a pixel.
+    std::optional<VYRScene> m_shown;
+    int m_shownSamples = 0;
     /// Along each side of a pixel; 0 while the picture is up to date.
     int m_wantedSamples = 1;
     QTimer m_rest;
@@ -128,9 +142,16 @@ void VYRViewer::SetFrozen(bool frozen) {
         Invalidate();
 }
 
-VYRPixelImage_var VYRViewer::Draw(VYRSize size) {
+VYRScene VYRViewer::Scene() {
     m_drawing = true;
-    const auto picture = VYRRender(*m_viewpoint, m_environment, size);
+    VYRScene scene = VYRScene::Of(*m_viewpoint, m_environment);
+    m_drawing = false;
+    return scene;
+}
+
+VYRPixelImage_var VYRViewer::Draw(const VYRScene& scene, VYRSize size) {
+    m_drawing = true;
+    const auto picture = VYRRender(scene, size);
     m_drawing = false;
     return picture;
 }

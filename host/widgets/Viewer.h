@@ -2,6 +2,7 @@
 
 #include "host/imaging/PixelImage.h"
 #include "host/visu/Environment.h"
+#include "host/visu/Renderer.h"
 #include "host/visu/Viewpoint.h"
 #include "host/widgets/Widget.h"
 
@@ -33,10 +34,13 @@ class VYRViewer : public VYRWidget {
     void Refresh() { Invalidate(); }
 
     /// The view at any size, off screen, also while the viewer is hidden. Null when it cannot be drawn.
-    VYRPixelImage_var Draw(VYRSize size);
+    VYRPixelImage_var Draw(VYRSize size) { return Draw(Scene(), size); }
 
 private:
     class Canvas;
+    /// What the view shows now.
+    VYRScene Scene();
+    VYRPixelImage_var Draw(const VYRScene& scene, VYRSize size);
     void Invalidate();
 
     VYRVar<VYR3DViewpoint> m_viewpoint = VYRMake<VYR3DViewpoint>();

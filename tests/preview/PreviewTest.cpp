@@ -116,6 +116,27 @@ TEST_F(PreviewTest, ViewerRedrawsOnceForManyChangesAndTurnsWithTheMouse) {
     EXPECT_LT(Viewer()->GetMain3DViewpoint()->GetCamera().origin.x, eye.x - 100);
 }
 
+TEST_F(PreviewTest, ViewerKeepsItsPictureThroughAChangeThatChangesNothingItShows) {
+    PutViewerOnScreen();
+    auto* material = Show(SampleNamed("Red"));
+    // Each action is given the rest after which the view smooths its picture.
+    const auto drawingsIn = [](const std::function<void()>& action) {
+        return QByteArray::fromStdString(TracesOf("Renderer", [&] { action(), Settle(), QTest::qWait(500); }))
+            .count("Drew a picture");
+    };
+    const double roughness = material->GetRoughness();
+    drawingsIn([] {});
+    const QImage smoothed = PictureOf("WindowViewer");
+    EXPECT_EQ(drawingsIn([&] { material->SetRoughness(roughness, Notify::Yes); }), 0);
+    EXPECT_GT(drawingsIn([&] { material->SetRoughness(roughness + 0.3, Notify::Yes); }), 0);
+    EXPECT_GT(drawingsIn([&] { material->SetRoughness(roughness, Notify::Yes); }), 0);
+    EXPECT_EQ(Changed(PictureOf("WindowViewer"), smoothed), 0) << "what was given back shows as it was";
+    EXPECT_GT(drawingsIn([&] { material->SetDiffuseColor({0, 0, 1}, Notify::Yes); }), 0);
+    EXPECT_EQ(Hue(MiddleOf(PictureOf("WindowViewer"))), 'b');
+    EXPECT_GT(drawingsIn([&] { Viewer()->GetMain3DViewpoint()->Turn(0.3, 0); }), 0);
+    EXPECT_EQ(drawingsIn([&] { material->SetDiffuseColor({0, 0, 1}, Notify::Yes); }), 0);
+}
+
 TEST_F(PreviewTest, TextureIsFlippedTurnedShiftedAndNotRepeated) {
     auto* material = Show(SampleNamed("Bricks"));
     material->SetTextureImage(TwoColors());
