@@ -1,36 +1,60 @@
 #include "model/GraphicMaterialNameList.h"
 
+namespace {
+
+constexpr auto kNameOf = [](const auto& entry) { return std::string_view(entry.name); };
+constexpr auto kMappingOf = [](const auto& entry) { return entry.mapping->GetImpl(); };
+
+} // namespace
+
 void VYRRmaGraphicMaterialNameList::Clear() {
-    m_index.clear();
+    m_byName.clear();
     m_byMapping.clear();
     m_entries.clear();
+}
+
+template <class Key, class KeyOf>
+void VYRRmaGraphicMaterialNameList::AddTo(Index<Key>& index, Entries::iterator entry, KeyOf keyOf) {
+    ++index.try_emplace(keyOf(*entry), First{entry, 0}).first->second.count;
+}
+
+template <class Key, class KeyOf>
+void VYRRmaGraphicMaterialNameList::RemoveFrom(Index<Key>& index, Entries::iterator entry, KeyOf keyOf) {
+    const auto found = index.find(keyOf(*entry));
+    if (--found->second.count == 0) {
+        index.erase(found);
+    } else if (found->second.entry == entry) {
+        // The next of its key comes after it, the entries being in the order in which they were added. A
+        // name keyed by the entry's own text is keyed anew by the text of the one that takes its place.
+        auto next = std::next(entry);
+        while (keyOf(*next) != keyOf(*entry))
+            ++next;
+        const int count = found->second.count;
+        index.erase(found);
+        index.emplace(keyOf(*next), First{next, count});
+    }
 }
 
 VYRStatus VYRRmaGraphicMaterialNameList::Add(VYRGraphicMaterial* graphicMaterial, VYRBaseUnknown* mapping,
                                              const VYRString& name) {
     if (!graphicMaterial || !mapping)
         return kInvalidArgument;
-    m_entries.push_back({graphicMaterial, mapping, name});
-    m_index[name].push_back(&m_entries.back());
-    m_byMapping[mapping->GetImpl()].push_back(std::prev(m_entries.end()));
+    const auto entry = m_entries.insert(m_entries.end(), {graphicMaterial, mapping, name});
+    AddTo(m_byName, entry, kNameOf);
+    AddTo(m_byMapping, entry, kMappingOf);
     return kOk;
 }
 
 VYRStatus VYRRmaGraphicMaterialNameList::Remove(const VYRBaseUnknown* mapping) {
     if (!mapping)
         return kInvalidArgument;
-    const auto entries = m_byMapping.find(mapping->GetImpl());
-    if (entries == m_byMapping.end())
+    const auto found = m_byMapping.find(mapping->GetImpl());
+    if (found == m_byMapping.end())
         return kFailed;
-    const Entries::iterator found = entries->second.front();
-    entries->second.erase(entries->second.begin());
-    if (entries->second.empty())
-        m_byMapping.erase(entries);
-    auto& namesakes = m_index.at(found->name);
-    std::erase(namesakes, &*found);
-    if (namesakes.empty())
-        m_index.erase(found->name);
-    m_entries.erase(found);
+    const Entries::iterator entry = found->second.entry;
+    RemoveFrom(m_byName, entry, kNameOf);
+    RemoveFrom(m_byMapping, entry, kMappingOf);
+    m_entries.erase(entry);
     return kOk;
 }
 
@@ -45,6 +69,6 @@ VYRGraphicMaterial* VYRRmaGraphicMaterialNameList::GetGraphicMaterial(const VYRS
 }
 
 auto VYRRmaGraphicMaterialNameList::Find(const VYRString& name) const -> const Entry* {
-    const auto found = m_index.find(name);
-    return name.empty() || found == m_index.end() ? nullptr : found->second.front();
+    const auto found = m_byName.find(name);
+    return name.empty() || found == m_byName.end() ? nullptr : &*found->second.entry;
 }

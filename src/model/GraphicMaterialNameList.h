@@ -3,6 +3,7 @@
 #include "host/visu/GraphicMaterial.h"
 
 #include <list>
+#include <string_view>
 #include <unordered_map>
 
 /// Mappings with their graphic materials, by the text of an identifier. It holds a reference to both.
@@ -32,9 +33,20 @@ private:
     using Entries = std::list<Entry>;
     const Entry* Find(const VYRString& name) const;
 
+    /// The first entry of a key, and how many have it. A later one is looked for only when the first of
+    /// several goes, so that a lookup or a removal costs the same however many entries there are.
+    struct First {
+        Entries::iterator entry;
+        int count;
+    };
+    template <class Key> using Index = std::unordered_map<Key, First>;
+    template <class Key, class KeyOf>
+    static void AddTo(Index<Key>& index, Entries::iterator entry, KeyOf keyOf);
+    template <class Key, class KeyOf>
+    static void RemoveFrom(Index<Key>& index, Entries::iterator entry, KeyOf keyOf);
+
     Entries m_entries;
-    /// The entries of each name, and of each mapping by its identity, oldest first, so that a lookup or a
-    /// removal costs the same however many there are.
-    std::unordered_map<VYRString, std::vector<const Entry*>> m_index;
-    std::unordered_map<const VYRBaseUnknown*, std::vector<Entries::iterator>> m_byMapping;
+    /// By the entries' own names, and by the mappings' identity.
+    Index<std::string_view> m_byName;
+    Index<const VYRBaseUnknown*> m_byMapping;
 };

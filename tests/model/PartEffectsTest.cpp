@@ -208,6 +208,11 @@ TEST(PartEffectsTest, FirstEntryOfANameOrOfAMappingWins) {
     EXPECT_EQ(list.Remove(first), kOk);
     EXPECT_EQ(list.GetInterface("shared"), second.Get());
     EXPECT_EQ(list.GetInterface("own"), first.Get());
+    // The name now stands for an entry added after the one that goes.
+    list.Add(graphic, first, "shared");
+    EXPECT_EQ(list.Remove(second), kOk);
+    EXPECT_EQ(list.GetInterface("shared"), first.Get());
+    EXPECT_EQ(list.Size(), 3);
     EXPECT_EQ(list.Remove(graphic), kFailed);
     EXPECT_EQ(list.Add(nullptr, first, "own"), kInvalidArgument);
 }
