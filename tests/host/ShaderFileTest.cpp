@@ -172,6 +172,27 @@ TEST_F(ShaderFileTest, ChangeOfAFileThatTheEffectNamesShowsAtTheNextRedraw) {
     EXPECT_EQ(redraw(), "Kept=1 Map=found ") << "a texture that appears";
 }
 
+// A file of /proc reports no size, and this one gives 8 bytes for each page of the address space: it is
+// read to the bound and no further, as the effect and as an include above the effect's folder.
+TEST_F(ShaderFileTest, AFileThatReportsNoSizeIsReadOnlyToTheBound) {
+    constexpr const char* kEndless = "/proc/self/pagemap";
+    ASSERT_TRUE(QFileInfo(kEndless).isFile() && QFileInfo(kEndless).size() == 0);
+    const std::string effect = WriteFile("effects/endless.fx", "#include \"INCLUDED\"\nfloat Kept = 1;\n");
+    const QString up = QFileInfo(QString::fromStdString(effect)).dir().relativeFilePath(kEndless);
+    WriteFile("effects/endless.fx", "#include \"" + up.toUtf8() + "\"\nfloat Kept = 1;\n");
+    std::string shown;
+    std::string written = TracesOf("ShaderFiles", [&] { shown = Read(effect); });
+    EXPECT_EQ(shown, "Kept=1");
+    EXPECT_NE(
+        written.find("Include " + up.toStdString() + " in the effect not followed: it is larger than 16 MB"),
+        std::string::npos)
+        << written;
+    written = TracesOf("ShaderFiles", [&] { shown = Read(kEndless); });
+    EXPECT_EQ(shown, "");
+    EXPECT_NE(written.find("No shader from /proc/self/pagemap: it is larger than 16 MB"), std::string::npos)
+        << written;
+}
+
 /// The processor time of this thread, which other programs on the machine do not swell.
 double ThreadSeconds() {
     timespec now{};
