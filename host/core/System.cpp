@@ -58,9 +58,12 @@ std::optional<std::string> Decoded(const QByteArray& content) {
         return content.toStdString();
     if (*encoding == QStringConverter::Utf8)
         return content.sliced(3).toStdString();
+    // The decoder passes over half a character at the end without an error.
+    const qsizetype unit =
+        *encoding == QStringConverter::Utf32LE || *encoding == QStringConverter::Utf32BE ? 4 : 2;
     QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(content);
-    if (decoder.hasError())
+    if (decoder.hasError() || content.size() % unit != 0)
         return std::nullopt;
     return text.toStdString();
 }
