@@ -717,6 +717,14 @@ std::size_t AfterModifiers(std::span<const Token> statement, bool& isConstant) {
 
 using Textures = std::unordered_map<VYRString, VYRUnicodeString>;
 
+/// A token as a trace shows it: a byte that is not ASCII, such as one that an editor saved with a
+/// character that looks like a blank, by its value.
+std::string Shown(const Token& token) {
+    const auto byte = static_cast<unsigned char>(token.text[0]);
+    return byte < 0x80 ? std::string(token.text)
+                       : "the byte " + QString::number(byte, 16).toUpper().prepend("0x").toStdString();
+}
+
 /// Reads the statements of an effect, at its top level, in its namespaces and in its blocks of constants,
 /// into declarations; a name declared in a namespace is the parameter's name, as the effect lists it.
 /// Bodies of functions, techniques and structures are passed over. Time and memory are linear in the
@@ -808,15 +816,9 @@ private:
         if (at >= statement.size())
             return;
         if (statement[at].kind != TokenKind::Word) {
-            // Such as a character that an editor saved before the type, of which the trace names the
-            // first byte.
-            const auto byte = static_cast<unsigned char>(statement[at].text[0]);
-            const std::string what =
-                byte < 0x80 ? std::string(statement[at].text)
-                            : "the byte " + QString::number(byte, 16).toUpper().prepend("0x").toStdString();
             kTrace.Warning("Statement skipped: it has %s where a type is expected, so what it declares is "
                            "not read",
-                           what);
+                           Shown(statement[at]));
             return;
         }
         if (statement[at].isMacroWithArguments) {
@@ -853,7 +855,12 @@ private:
                     value = at + 1;
                     at = EndOfValue(statement, value) - 1;
                 } else {
-                    return; // A function, or no declaration.
+                    // A function, or a character that no declaration holds.
+                    if (sign != '(' && statement[at].kind != TokenKind::Word)
+                        kTrace.Warning(
+                            "Statement skipped: it has %s after %s, so what it declares is not read",
+                            Shown(statement[at]), statement[name].text);
+                    return;
                 }
             }
             const auto section = [&](std::size_t start, std::size_t end) {
