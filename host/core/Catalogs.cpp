@@ -37,10 +37,7 @@ std::optional<Values> ReadValues(const std::string& file, std::string_view conse
     Values values;
     std::vector<int> damaged;
     int number = 0;
-    // Some editors begin a UTF-8 file with a byte order mark, which is no part of its first key.
-    const QByteArray content = QByteArray::fromStdString(*text);
-    for (const QByteArray& line :
-         (content.startsWith("\xEF\xBB\xBF") ? content.mid(3) : content).split('\n')) {
+    for (const QByteArray& line : QByteArray::fromStdString(*text).split('\n')) {
         ++number;
         const qsizetype equals = line.indexOf('=');
         const QByteArray key = line.left(equals).trimmed();

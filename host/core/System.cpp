@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr int kHostRelease = 1;
 constexpr qint64 kLargestTextFile = 16 << 20;
+constexpr const char* kTooLarge = "it is larger than 16 MB";
 
 // The host draws on the thread that edits, so the lock is a count that the renderer looks at.
 int g_renderLockDepth = 0;
@@ -26,6 +28,44 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 QStringList FoldersOf(std::string_view searchPath) {
     static const QRegularExpression separator("[:;]");
     return Text(searchPath).split(separator, Qt::SkipEmptyParts);
+}
+
+/// What a file holds, read in pieces to the bound whatever size it reports: a file of /proc reports none
+/// and may give gigabytes. Nothing when it holds more, or a read fails.
+std::optional<QByteArray> ReadToBound(QFile& file, qint64 reportedSize) {
+    // A piece of a multiple of 8 bytes, since some files of /proc refuse other reads; the first piece
+    // takes a file that tells its size at once.
+    constexpr qint64 kPiece = 64 << 10;
+    QByteArray content;
+    for (qint64 read = 0, piece = std::max(reportedSize + 1, kPiece);; piece = kPiece) {
+        content.resize(content.size() + piece);
+        read = file.read(content.data() + content.size() - piece, piece);
+        content.resize(content.size() - piece + std::max<qint64>(read, 0));
+        if (read < 0 || content.size() > kLargestTextFile)
+            return std::nullopt;
+        // A short read of a file that tells its size is its end, and spares a share a round trip.
+        if (read == 0 || (reportedSize > 0 && read < piece))
+            return content;
+    }
+}
+
+/// The text in UTF-8 without a byte order mark, which would stand before the first word of every reader.
+/// Some editors save UTF-16 or UTF-32 with their mark, and those are read too; nothing when they are
+/// damaged. Text without a mark is given as it is.
+std::optional<std::string> Decoded(const QByteArray& content) {
+    const auto encoding = QStringDecoder::encodingForData(content);
+    if (!encoding)
+        return content.toStdString();
+    if (*encoding == QStringConverter::Utf8)
+        return content.sliced(3).toStdString();
+    // The decoder passes over half a character at the end without an error.
+    const qsizetype unit =
+        *encoding == QStringConverter::Utf32LE || *encoding == QStringConverter::Utf32BE ? 4 : 2;
+    QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
+    const QString text = decoder.decode(content);
+    if (decoder.hasError() || content.size() % unit != 0)
+        return std::nullopt;
+    return text.toStdString();
 }
 
 } // namespace
@@ -62,12 +102,20 @@ std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRStri
     const char* problem = !info.exists()                   ? "it does not exist"
                           : info.isDir()                   ? "it is a folder"
                           : !info.isFile()                 ? "it is not a regular file"
-                          : file.size() > kLargestTextFile ? "it is larger than 16 MB"
+                          : file.size() > kLargestTextFile ? kTooLarge
                                                            : nullptr;
-    if (!problem && file.open(QIODevice::ReadOnly))
-        return file.readAll().toStdString();
+    std::optional<QByteArray> content;
+    if (!problem && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        content = ReadToBound(file, info.size());
+    const std::optional<std::string> text = content ? Decoded(*content) : std::nullopt;
+    if (text)
+        return text;
     if (whyNot)
-        *whyNot = problem ? VYRString(problem) : "it cannot be opened: " + file.errorString().toStdString();
+        *whyNot = problem                    ? VYRString(problem)
+                  : !file.isOpen()           ? "it cannot be opened: " + file.errorString().toStdString()
+                  : !content && file.error() ? "it cannot be read: " + file.errorString().toStdString()
+                  : !content                 ? kTooLarge
+                                             : "its UTF-16 or UTF-32 text is damaged";
     return std::nullopt;
 }
 

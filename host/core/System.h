@@ -20,8 +20,9 @@ VYRUnicodeString VYRGetPathNameFromEnv(const char* variable, std::string_view fi
 /// The absolute path of an existing file, with links followed and a leading "~" expanded.
 std::optional<VYRUnicodeString> VYRGetRealPath(const VYRUnicodeString& path);
 
-/// The content of a regular text file; nothing when it cannot be read or is absurdly large, and then
-/// `whyNot`, when given, says why in a user's words ("it does not exist").
+/// The content of a regular text file in UTF-8, without a byte order mark: one in UTF-16 or UTF-32 with
+/// its mark is converted. Nothing when it cannot be read, or holds more than 16 MB whatever size it
+/// reports, and then `whyNot`, when given, says why in a user's words ("it does not exist").
 std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRString* whyNot = nullptr);
 
 /// Says on the standard error that a file or setting of the host cannot be used as it is, and how the

@@ -52,22 +52,30 @@ bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) ||
 bool IsWordPart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-/// A backslash at the end of a line joins the next one to it, wherever it stands.
-std::string JoinContinuedLines(std::string_view source) {
-    std::string joined;
-    joined.reserve(source.size());
+/// The source with each line ended by "\n" alone, since editors also save "\r\n" or a bare "\r" that
+/// would hide every line end from the directives, and with a line that ends in a backslash joined to the
+/// next, wherever it stands.
+std::string Lines(std::string_view source) {
+    // Just after the line end at `at`, or `at` itself when there is none.
+    const auto afterLineEnd = [&](std::size_t at) {
+        const bool isReturn = at < source.size() && source[at] == '\r';
+        at += isReturn;
+        return at + (at < source.size() && source[at] == '\n');
+    };
+    std::string lines;
+    lines.reserve(source.size());
     for (std::size_t at = 0;;) {
-        const std::size_t backslash = source.find('\\', at);
-        joined.append(source.substr(at, backslash - at));
-        if (backslash == source.npos)
-            return joined;
-        std::size_t next = backslash + 1;
-        next += next < source.size() && source[next] == '\r';
-        if (next < source.size() && source[next] == '\n') {
-            at = next + 1;
+        const std::size_t special = source.find_first_of("\\\r", at);
+        lines.append(source.substr(at, special - at));
+        if (special == source.npos)
+            return lines;
+        if (source[special] == '\r') {
+            lines += '\n';
+            at = afterLineEnd(special);
         } else {
-            joined += '\\';
-            at = backslash + 1;
+            at = afterLineEnd(special + 1);
+            if (at == special + 1)
+                lines += '\\';
         }
     }
 }
@@ -77,7 +85,8 @@ class Lexer {
 public:
     explicit Lexer(std::string_view text) : m_text(text) {}
 
-    /// False at the end, or when a text is not closed on its line: then `error` says so.
+    /// False at the end, or when a text is not closed on its line or a comment at all: then `error` says
+    /// so, since what follows would be lost without a word.
     bool Next(Token& token, std::string& error) {
         bool startsLine = m_at == 0;
         while (m_at < m_text.size()) {
@@ -88,9 +97,14 @@ public:
                 ++m_at;
             else if (c == '/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '/')
                 m_at = std::min(m_text.find('\n', m_at), m_text.size());
-            else if (c == '/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '*')
-                m_at = std::min(m_text.find("*/", m_at + 2), m_text.size() - 2) + 2;
-            else
+            else if (c == '/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '*') {
+                const std::size_t end = m_text.find("*/", m_at + 2);
+                if (end == m_text.npos) {
+                    error = "a comment /* is not closed";
+                    return false;
+                }
+                m_at = end + 2;
+            } else
                 break;
         }
         if (m_at >= m_text.size())
@@ -132,19 +146,42 @@ private:
     std::size_t m_at = 0;
 };
 
-/// What a quoted text says, with its escapes read.
-std::string TextOf(std::string_view quoted) {
-    static const std::unordered_map<char, char> escapes = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'},
-                                                           {'a', '\a'}, {'b', '\b'}, {'f', '\f'},
-                                                           {'v', '\v'}, {'0', '\0'}};
+bool IsOctal(char c) { return c >= '0' && c <= '7'; }
+
+/// What a quoted text says, with its escapes read as a compiler reads them: hexadecimal digits run on
+/// after `\x`, and up to three octal digits follow a backslash. Nothing when an escape gives no byte,
+/// and then `badEscape` is that escape.
+std::optional<std::string> TextOf(std::string_view quoted, std::string_view& badEscape) {
+    static const std::unordered_map<char, char> escapes = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'a', '\a'},
+                                                           {'b', '\b'}, {'f', '\f'}, {'v', '\v'}};
+    const std::string_view inside = quoted.substr(1, quoted.size() - 2);
     std::string text;
-    for (std::size_t at = 1; at + 1 < quoted.size(); ++at) {
-        if (quoted[at] == '\\' && at + 2 < quoted.size()) {
-            const auto escape = escapes.find(quoted[++at]);
-            text += escape == escapes.end() ? quoted[at] : escape->second;
-        } else {
-            text += quoted[at];
+    for (std::size_t at = 0; at < inside.size(); ++at) {
+        if (inside[at] != '\\' || at + 1 == inside.size()) {
+            text += inside[at];
+            continue;
         }
+        const std::size_t escape = at++;
+        const bool isHexadecimal = inside[at] == 'x';
+        if (!isHexadecimal && !IsOctal(inside[at])) {
+            const auto known = escapes.find(inside[at]);
+            text += known == escapes.end() ? inside[at] : known->second;
+            continue;
+        }
+        const std::size_t start = at + isHexadecimal;
+        std::size_t end = start;
+        while (end < inside.size() && (isHexadecimal ? std::isxdigit(static_cast<unsigned char>(inside[end]))
+                                                     : end - start < 3 && IsOctal(inside[end])))
+            ++end;
+        unsigned value = 0;
+        const auto read =
+            std::from_chars(inside.data() + start, inside.data() + end, value, isHexadecimal ? 16 : 8);
+        if (end == start || read.ec != std::errc() || value > 0xFF) {
+            badEscape = inside.substr(escape, end - escape);
+            return std::nullopt;
+        }
+        text += static_cast<char>(value);
+        at = end - 1;
     }
     return text;
 }
@@ -154,9 +191,13 @@ std::string TextOf(std::string_view quoted) {
 /// that counts, as a parameter's first declaration is.
 class Preprocessor {
 public:
-    Preprocessor(const std::string& source, const VYRUnicodeString& folder) {
+    /// `file` is the effect's own, when it has one: an include of it is read already.
+    Preprocessor(const std::string& source, const VYRUnicodeString& folder, const VYRUnicodeString& file) {
         if (!folder.empty())
             m_root = QDir::cleanPath(QDir(QString::fromStdString(folder)).absolutePath());
+        if (const QString real = QFileInfo(QString::fromStdString(file)).canonicalFilePath();
+            !file.empty() && !real.isEmpty())
+            m_included.insert(real);
         Push(source, m_root, "the effect", 0);
     }
 
@@ -221,7 +262,7 @@ private:
 
     void Push(std::string text, QString folder, std::string name, int depth) {
         m_size += text.size();
-        m_texts.push_back(JoinContinuedLines(text));
+        m_texts.push_back(Lines(text));
         m_sources.push_back({Lexer(m_texts.back()), std::move(folder), std::move(name), depth, {}});
     }
 
@@ -389,16 +430,28 @@ bool IsConstructor(std::string_view name) {
     return false;
 }
 
-/// A constant as a compiler folds it: integers stay integers until a float joins them.
+/// A constant as a compiler folds it: integers are of 32 bits, signed or not, and wrap as the program's do
+/// until a float joins them; only a float has a negative zero.
 struct Number {
+    enum class Kind : std::uint8_t { Float, Int, Uint };
     double value = 0;
-    bool isInteger = false;
+    Kind kind = Kind::Float;
 };
 
 constexpr double kLargestInteger = 4294967295.0;
 
+/// The bits of an integer constant.
+std::uint32_t BitsOf(Number integer) {
+    return static_cast<std::uint32_t>(static_cast<std::int64_t>(integer.value));
+}
+Number IntegerOf(std::uint32_t bits, Number::Kind kind) {
+    return {kind == Number::Kind::Int ? static_cast<double>(static_cast<std::int32_t>(bits)) : bits, kind};
+}
+
 /// A literal as authors write it: decimal, hexadecimal or octal integers with `u` or `l`, and floats with
-/// `f`, `h` or `l`.
+/// `f`, `h` or `l`. An integer is unsigned with `u`, or when it is written in hexadecimal or octal and only
+/// an unsigned one holds it; a decimal one that no signed int holds keeps its value, as a compiler's wider
+/// literals do, so that `-2147483648` is the lowest int.
 std::optional<Number> LiteralOf(std::string_view text) {
     const auto whole = [](std::string_view digits, auto& value, auto... format) {
         const auto [end, error] =
@@ -411,13 +464,9 @@ std::optional<Number> LiteralOf(std::string_view text) {
             digits.remove_suffix(1);
         return digits;
     };
-    std::uint64_t integer = 0;
-    if (text.starts_with("0x") || text.starts_with("0X")) {
-        if (!whole(withoutSuffix(text.substr(2), "uUlL", 3), integer, 16) || integer > kLargestInteger)
-            return std::nullopt;
-        return Number{static_cast<double>(integer), true};
-    }
-    const bool isFloat = text.find_first_of(".eE") != text.npos || text.find_first_of("fFhH") != text.npos;
+    const bool isHexadecimal = text.starts_with("0x") || text.starts_with("0X");
+    const bool isFloat =
+        !isHexadecimal && (text.find_first_of(".eE") != text.npos || text.find_first_of("fFhH") != text.npos);
     if (isFloat) {
         double value = 0;
         if (!whole(withoutSuffix(text, "fFhHlL", 1), value, std::chars_format::general) ||
@@ -425,10 +474,17 @@ std::optional<Number> LiteralOf(std::string_view text) {
             return std::nullopt;
         return Number{value};
     }
-    const std::string_view digits = withoutSuffix(text, "uUlL", 3);
-    if (!whole(digits, integer, digits.size() > 1 && digits[0] == '0' ? 8 : 10) || integer > kLargestInteger)
+    const std::string_view number = isHexadecimal ? text.substr(2) : text;
+    const std::string_view digits = withoutSuffix(number, "uUlL", 3);
+    const int base = isHexadecimal ? 16 : digits.size() > 1 && digits[0] == '0' ? 8 : 10;
+    std::uint64_t integer = 0;
+    if (!whole(digits, integer, base) || integer > kLargestInteger)
         return std::nullopt;
-    return Number{static_cast<double>(integer), true};
+    const bool isUnsigned = number.substr(digits.size()).find_first_of("uU") != number.npos;
+    if (!isUnsigned && base == 10 && integer > INT32_MAX)
+        return Number{static_cast<double>(integer)};
+    return IntegerOf(static_cast<std::uint32_t>(integer),
+                     isUnsigned || integer > INT32_MAX ? Number::Kind::Uint : Number::Kind::Int);
 }
 
 /// Reads a value of constants: numbers with `+ - * /` and parentheses, lists in braces, constructors, and
@@ -444,12 +500,19 @@ public:
         isBare = !Peek('{') && !(At() && IsConstructor(At()->text) && Peek('(', 1));
         return Initializer(components, 0) && AtEnd();
     }
-    /// A text, which may be cut into several quoted parts.
+    /// A text, which may be cut into several quoted parts. `WhyNot` says why only when an escape is wrong.
     std::optional<std::string> Text() {
         std::string text;
-        for (; At() && At()->kind == TokenKind::Text; ++m_at)
-            text += TextOf(At()->text);
-        return m_at > 0 && AtEnd() ? std::optional(text) : std::nullopt;
+        for (; At() && At()->kind == TokenKind::Text; ++m_at) {
+            std::string_view badEscape;
+            const auto part = TextOf(At()->text, badEscape);
+            if (!part) {
+                Fail("its escape " + std::string(badEscape) + " gives no character");
+                return std::nullopt;
+            }
+            text += *part;
+        }
+        return m_at > 0 && !At() ? std::optional(text) : std::nullopt;
     }
     /// Why the value could not be read.
     const std::string& WhyNot() const { return m_whyNot; }
@@ -530,7 +593,8 @@ private:
             isNegative ^= m_tokens[m_at].Sign() == '-';
         auto number = Primary(depth);
         if (number && isNegative)
-            number->value = -number->value;
+            *number = number->kind == Number::Kind::Float ? Number{-number->value}
+                                                          : IntegerOf(0u - BitsOf(*number), number->kind);
         return number;
     }
     std::optional<Number> Primary(int depth) {
@@ -543,7 +607,7 @@ private:
         if (token && token->kind == TokenKind::Number)
             number = LiteralOf(token->text);
         else if (token && token->kind == TokenKind::Word && (token->text == "true" || token->text == "false"))
-            number = Number{token->text == "true" ? 1.0 : 0.0, true};
+            number = Number{token->text == "true" ? 1.0 : 0.0, Number::Kind::Int};
         if (!number) {
             Fail();
             return std::nullopt;
@@ -552,21 +616,36 @@ private:
         return number;
     }
     std::optional<Number> Apply(Number left, Number right, char operation) {
-        const bool isInteger = left.isInteger && right.isInteger;
-        if (operation == '/' && right.value == 0 && isInteger) {
+        using enum Number::Kind;
+        if (left.kind == Float || right.kind == Float) {
+            const double a = left.value, b = right.value;
+            const double value = operation == '+'   ? a + b
+                                 : operation == '-' ? a - b
+                                 : operation == '*' ? a * b
+                                                    : a / b;
+            if (!std::isfinite(value)) {
+                Fail(operation == '/' && b == 0 ? "it divides by zero" : "it is not a finite number");
+                return std::nullopt;
+            }
+            return Number{value};
+        }
+        const Number::Kind kind = left.kind == Uint || right.kind == Uint ? Uint : Int;
+        const std::uint32_t a = BitsOf(left), b = BitsOf(right);
+        if (operation == '/' && b == 0) {
             Fail("it divides by zero");
             return std::nullopt;
         }
-        double value = operation == '+'   ? left.value + right.value
-                       : operation == '-' ? left.value - right.value
-                       : operation == '*' ? left.value * right.value
-                       : isInteger        ? std::trunc(left.value / right.value)
-                                          : left.value / right.value;
-        if (isInteger ? std::abs(value) > kLargestInteger : !std::isfinite(value)) {
-            Fail(isInteger ? "it goes beyond 32 bits" : "it is not a finite number");
-            return std::nullopt;
-        }
-        return Number{value, isInteger};
+        // A sum, difference or product has the same bits whether its integers are signed or not. A
+        // signed quotient is taken in 64 bits, where the lowest one divided by -1 still fits.
+        const auto signedQuotient = [&] {
+            return static_cast<std::uint32_t>(std::int64_t(std::int32_t(a)) / std::int64_t(std::int32_t(b)));
+        };
+        return IntegerOf(operation == '+'   ? a + b
+                         : operation == '-' ? a - b
+                         : operation == '*' ? a * b
+                         : kind == Uint     ? a / b
+                                            : signedQuotient(),
+                         kind);
     }
 
     std::span<const Token> m_tokens;
@@ -638,7 +717,16 @@ std::size_t AfterModifiers(std::span<const Token> statement, bool& isConstant) {
 
 using Textures = std::unordered_map<VYRString, VYRUnicodeString>;
 
-/// Reads the statements of an effect, at its top level and in its blocks of constants, into declarations.
+/// A token as a trace shows it: a byte that is not ASCII, such as one that an editor saved with a
+/// character that looks like a blank, by its value.
+std::string Shown(const Token& token) {
+    const auto byte = static_cast<unsigned char>(token.text[0]);
+    return byte < 0x80 ? std::string(token.text)
+                       : "the byte " + QString::number(byte, 16).toUpper().prepend("0x").toStdString();
+}
+
+/// Reads the statements of an effect, at its top level, in its namespaces and in its blocks of constants,
+/// into declarations; a name declared in a namespace is the parameter's name, as the effect lists it.
 /// Bodies of functions, techniques and structures are passed over. Time and memory are linear in the
 /// tokens: a body is skipped by counting braces, and a name declared before is found in a set.
 class Reader {
@@ -650,7 +738,8 @@ public:
         std::vector<Token> statement;
         int skipped = 0; // braces of a body passed over
         bool inBlock = false, inValue = false, inAnnotations = false;
-        int nested = 0; // in a value or parentheses
+        int namespaces = 0; // open around the statement
+        int nested = 0;     // in a value or parentheses
         std::size_t statements = 0;
         for (Token token; m_tokens.Next(token);) {
             const char sign = token.Sign();
@@ -664,22 +753,30 @@ public:
                 continue;
             }
             if (sign == '{' && !inValue && nested == 0) {
-                const bool isBlock =
-                    !statement.empty() && (statement[0].text == "cbuffer" || statement[0].text == "tbuffer");
-                if (isBlock && inBlock) {
-                    whyNot = "a cbuffer is declared inside another";
+                const std::string_view opening = statement.empty() ? "" : statement[0].text;
+                const bool isBlock = opening == "cbuffer" || opening == "tbuffer";
+                const bool isNamespace = opening == "namespace";
+                if ((isBlock || isNamespace) && inBlock) {
+                    whyNot = isBlock ? "a cbuffer is declared inside another"
+                                     : "a namespace is declared inside a cbuffer";
                     return std::nullopt;
                 }
                 inBlock |= isBlock;
-                skipped = isBlock ? 0 : 1;
+                namespaces += isNamespace;
+                skipped = isBlock || isNamespace ? 0 : 1;
                 statement.clear();
                 ++statements;
             } else if (sign == '}' && nested == 0) {
-                if (!inBlock || !statement.empty()) {
-                    whyNot = inBlock ? "a statement of a cbuffer is not ended" : "a brace closes nothing";
+                if ((!inBlock && namespaces == 0) || !statement.empty()) {
+                    whyNot = !inBlock && namespaces == 0 ? "a brace closes nothing"
+                             : inBlock                   ? "a statement of a cbuffer is not ended"
+                                                         : "a statement of a namespace is not ended";
                     return std::nullopt;
                 }
-                inBlock = false;
+                if (inBlock)
+                    inBlock = false;
+                else
+                    --namespaces;
             } else if (sign == ';' && nested == 0) {
                 Declare(statement);
                 statement.clear();
@@ -703,7 +800,7 @@ public:
             }
         }
         whyNot = !m_tokens.Error().empty() ? m_tokens.Error()
-                 : skipped > 0 || inBlock || !statement.empty() || nested
+                 : skipped > 0 || inBlock || namespaces > 0 || !statement.empty() || nested
                      ? "it ends inside a block or a statement"
                  : statements == 0 ? "it declares nothing"
                                    : "";
@@ -716,8 +813,14 @@ private:
     void Declare(std::span<const Token> statement) {
         bool isConstant = false;
         std::size_t at = AfterModifiers(statement, isConstant);
-        if (at >= statement.size() || statement[at].kind != TokenKind::Word)
+        if (at >= statement.size())
             return;
+        if (statement[at].kind != TokenKind::Word) {
+            kTrace.Warning("Statement skipped: it has %s where a type is expected, so what it declares is "
+                           "not read",
+                           Shown(statement[at]));
+            return;
+        }
         if (statement[at].isMacroWithArguments) {
             kTrace.Warning(
                 "Statement skipped: %s is a macro with arguments, which are not put in place, so what "
@@ -752,7 +855,12 @@ private:
                     value = at + 1;
                     at = EndOfValue(statement, value) - 1;
                 } else {
-                    return; // A function, or no declaration.
+                    // A function, or a character that no declaration holds.
+                    if (sign != '(' && statement[at].kind != TokenKind::Word)
+                        kTrace.Warning(
+                            "Statement skipped: it has %s after %s, so what it declares is not read",
+                            Shown(statement[at]), statement[name].text);
+                    return;
                 }
             }
             const auto section = [&](std::size_t start, std::size_t end) {
@@ -786,10 +894,6 @@ private:
             kTrace.Warning("Parameter %s skipped: an array of %s cannot be shown", name, typeName);
             return;
         }
-        // The effect keeps these, but an editor has no row for them.
-        if (type->type == Float2 || type->type == Float3 || type->type == Matrix)
-            kTrace.Info("Parameter %s not shown: its type %s cannot be shown", name, typeName);
-
         VYRShaderDeclaration declaration{VYRString(name), type->type};
         const auto mentionsColor = [](const Token& token) {
             return QString::fromUtf8(token.text.data(), token.text.size())
@@ -801,6 +905,9 @@ private:
         ReadAnnotations(annotations, declaration);
         if (value && !ReadValue(*value, *type, declaration))
             return;
+        // The effect keeps these, but an editor has no row for them.
+        if (declaration.type == Float2 || declaration.type == Float3 || declaration.type == Matrix)
+            kTrace.Info("Parameter %s not shown: its type %s cannot be shown", name, typeName);
         m_declarations.push_back(std::move(declaration));
     }
 
@@ -847,7 +954,9 @@ private:
             if (const auto text = reader.Text())
                 declaration.text = *text;
             else
-                whyNot = value.empty() ? "it ends too soon" : "it is not a text";
+                whyNot = value.empty()             ? "it ends too soon"
+                         : reader.WhyNot().empty() ? "it is not a text"
+                                                   : reader.WhyNot();
         } else {
             bool isBare = false;
             const bool isRead = reader.Components(m_components, isBare);
@@ -894,10 +1003,10 @@ struct Outcome {
     Textures textures;
 };
 
-Outcome Parse(const std::string& source, const VYRUnicodeString& folder) {
+Outcome Parse(const std::string& source, const VYRUnicodeString& folder, const VYRUnicodeString& file) {
     if (source.find('\0') != source.npos)
         return {std::nullopt, "it is not text"};
-    Preprocessor tokens(source, folder);
+    Preprocessor tokens(source, folder, file);
     Outcome outcome;
     Reader reader(tokens);
     outcome.declarations = reader.Read(outcome.whyNot);
@@ -916,18 +1025,19 @@ void FindTextures(Outcome& outcome, const VYRUnicodeString& folder) {
             declaration.text = VYRFindPath(file->second, path).value_or(file->second);
 }
 
-Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder) {
+Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder,
+                   const VYRUnicodeString& file = {}) {
     // Previews generate their shader at every redraw. What includes other files is kept for as long as
     // each of them is as it was, which a status call per file tells: an include may change, appear or go
     // while the effect stays the same.
     static QCache<QByteArray, Outcome> known(16);
-    const QByteArray key = QByteArray::fromStdString(folder + '\0' + source);
+    const QByteArray key = QByteArray::fromStdString(folder + '\0' + file + '\0' + source);
     Outcome outcome;
     if (const Outcome* kept = known.object(key);
         kept && std::ranges::all_of(kept->included, &VYRFileStamp::IsUnchanged)) {
         outcome = *kept;
     } else {
-        outcome = Parse(source, folder);
+        outcome = Parse(source, folder, file);
         known.insert(key, new Outcome(outcome));
     }
     FindTextures(outcome, folder);
@@ -948,7 +1058,7 @@ std::optional<VYRShaderDeclarations> VYRReadShaderFile(const VYRUnicodeString& p
     VYRString whyNot;
     const auto source = VYRReadTextFile(path, &whyNot);
     const VYRUnicodeString folder = QFileInfo(QString::fromStdString(path)).path().toStdString();
-    Outcome outcome = source ? ParseKnown(*source, folder) : Outcome{std::nullopt, whyNot};
+    Outcome outcome = source ? ParseKnown(*source, folder, path) : Outcome{std::nullopt, whyNot};
     if (!outcome.declarations)
         kTrace.Warning("No shader from %s: %s", path, outcome.whyNot);
     return std::move(outcome.declarations);

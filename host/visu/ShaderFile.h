@@ -38,8 +38,10 @@ using VYRShaderDeclarations = std::vector<VYRShaderDeclaration>;
 ///   read of an effect is kept while its text and every file that it includes stay the same.
 /// - Macros without arguments are put in place. Conditions are not followed: both branches are read, and
 ///   the first declaration of a name, or definition of a macro, is the one that counts.
+/// - Declarations are read at the top level, in namespaces, under their own names, and in `cbuffer` blocks.
 /// - A default value is read when it is made of literals, `+ - * /` and parentheses, braces and
 ///   constructors, or texts; otherwise the parameter is left out with a trace that names it and why.
+///   Integers are of 32 bits, signed or not, and wrap as the program's do.
 /// - `static` and `const` values are constants of the effect, not parameters.
 /// Textures are looked for in `folder`, then on the graphic path, at each reading. Time and memory are linear
 /// in the size.

@@ -166,6 +166,12 @@ TEST_F(CoreTest, AMissingOrDamagedDataFileIsSaidOnceAndWhatCanBeReadOfItServes) 
          " cannot be read: it does not exist. The host's defaults hold in its place."},
         {Settings, "ANGLE = 2\nLENGTH\n", "ANGLE", "2",
          " is damaged: line 2 is not of the form \"key = value\" in UTF-8. The other lines are read."},
+        // As some editors save it: nothing to say.
+        {Settings,
+         "\xFF\xFE"
+         "A\0N\0G\0L\0E\0 \0=\0 \0"
+         "2\0\n\0"sv,
+         "ANGLE", "2", nullptr},
     };
     const std::string warning = std::string(program_invocation_short_name) + ": warning: ";
     for (const auto& c : cases) {
@@ -174,7 +180,8 @@ TEST_F(CoreTest, AMissingOrDamagedDataFileIsSaidOnceAndWhatCanBeReadOfItServes) 
         testing::internal::CaptureStderr();
         EXPECT_EQ(file.Read(c.key), c.value);
         EXPECT_EQ(file.Read(c.key), c.value);
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), warning + file.Path() + c.said + '\n');
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  c.said ? warning + file.Path() + c.said + '\n' : "");
     }
 
     // A value of the wrong type is said once, and a key that a file lacks is no fault of the file.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 
 #include <chrono>
 #include <ctime>
@@ -28,6 +29,12 @@ std::string ParametersOf(VYRIOpenGLShaderMaterial* file) {
     return text.empty() ? text : text.substr(0, text.size() - 1);
 }
 
+/// A text as an editor saves it in UTF-16, with its byte order mark.
+QByteArray Utf16(const char* text, QStringConverter::Encoding encoding) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(QString::fromUtf8(text));
+}
+
 class ShaderFileTest : public HostTest {
 protected:
     /// Gives the real-time material the effect, and reads its parameters as an editor would.
@@ -42,14 +49,16 @@ protected:
 
 } // namespace
 
-// Each case is a habit of shader authors that was read wrong, or left out, without a word.
+// Each case is a habit of shader authors that was read wrong, or left out, without a word. The effect of
+// each is effects/effect.fx in a folder of its own.
 TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
     struct Case {
         const char* habit;
-        const char* effect;
-        std::vector<std::pair<const char*, const char*>> included;
+        QByteArray effect;
+        std::vector<std::pair<const char*, QByteArray>> included;
         const char* read;
         std::vector<const char*> traces;
+        std::vector<const char*> untraced = {};
     };
     const Case cases[] = {
         {"lines continued with a backslash",
@@ -77,10 +86,11 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
          "Mask=16 Bits=8 All=-1 Half=2 Gloss=1.5 Big=1000 Lit=1",
          {}},
         {"escapes in texts",
-         "string Label = \"the \\\"main\\\" light\";\nstring Path = \"a;b\" \"/c\";\n",
+         "string Label = \"the \\\"main\\\" light\";\nstring Path = \"a;b\" \"/c\";\n"
+         "string Coded = \"\\x41\\101\\x2f\\0579\";\nstring Wide = \"\\x141\";\n",
          {},
-         "Label='the \"main\" light' Path='a;b/c'",
-         {}},
+         "Label='the \"main\" light' Path='a;b/c' Coded='AA//9'",
+         {"Parameter Wide skipped: its value cannot be read: its escape \\x141 gives no character"}},
         {"includes, from the including file",
          "#include \"common.fxh\"\nfloat Gloss = DEFAULT_GLOSS;\n",
          {{"effects/common.fxh",
@@ -97,6 +107,53 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
          {"Include missing.fxh in the effect not followed: it does not exist",
           "Include /etc/hostname in the effect not followed: only a path from the including file is followed",
           "Parameter Gloss skipped: its value cannot be read: DEFAULT_GLOSS is not a constant"}},
+        {"integers as the program computes them, and the sign of a float's zero",
+         "float Zero = -0;\nfloat Product = 0 * -1;\nfloat Bracket = -(0);\nfloat Float = -0.0;\n"
+         "uint Below = 1u - 2u;\nuint Around = 4294967295u + 2u;\nfloat Half = -1 / 2u;\n"
+         "int Quotient = -7 / 2;\nfloat Lowest = -2147483648;\nint Turned = (-2147483647 - 1) / -1;\n"
+         "float Mixed = 1 / 2.0;\nfloat Never = 1.0 / 0;\nint Zero2 = 7 / (2 - 2u);\n",
+         {},
+         "Zero=0 Product=0 Bracket=0 Float=-0 Below=4.29497e+09 Around=1 Half=2.14748e+09 Quotient=-3 "
+         "Lowest=-2.14748e+09 Turned=-2.14748e+09 Mixed=0.5",
+         {"Parameter Never skipped: its value cannot be read: it divides by zero",
+          "Parameter Zero2 skipped: its value cannot be read: it divides by zero"}},
+        {"a byte order mark, before a directive or a declaration, in the effect and its include",
+         "\xEF\xBB\xBF#include \"marked.fxh\"\nfloat Gloss = GLOSS;\n",
+         {{"effects/marked.fxh", "\xEF\xBB\xBF float World = 1;\n#define GLOSS 2\n"}},
+         "World=1 Gloss=2",
+         {}},
+        {"UTF-16 with its byte order mark, either way round",
+         Utf16("#include \"wide.fxh\"\nfloat Gloss = GLOSS;\n", QStringConverter::Utf16LE),
+         {{"effects/wide.fxh", Utf16("#define GLOSS 2\nfloat World = 1;\n", QStringConverter::Utf16BE)}},
+         "World=1 Gloss=2",
+         {}},
+        {"lines ended by CR LF, or by CR alone and the last by nothing",
+         "#include \"returns.fxh\"\r\n// one\r\nfloat Gloss = GLOSS;\r\n#define SUM 1 + \\\r\n 2\r\nfloat "
+         "Sum = SUM;\r\n",
+         {{"effects/returns.fxh", "#define GLOSS 2\r// two\rfloat World = 1;\r#define LAST 3"}},
+         "World=1 Gloss=2 Sum=3",
+         {}},
+        {"declarations in namespaces",
+         "namespace Lights {\nfloat Gain = 1;\nnamespace Inner { float Gloss < float UIMax = 4; > = 0.5; }\n"
+         "cbuffer Frame { float4 Tint = 1; }\nstruct Surface { float Rough; };\n"
+         "float Shade() { return 1; }\n}\nfloat After = 2;\n",
+         {},
+         "Gain=1 Gloss=0.5 After=2 Tint=(1,1,1)",
+         {}},
+        {"a character before a type or in a name, and an include back to the effect",
+         "#include \"cycle.fxh\"\nfloat3 DiffuseColor = {1, 0.5, 0};\nfloat3 Normal = 1;\n\xC2\xA0"
+         "float Tinted = 1;\nfloat W\xC3\xB6rld = 1;\n",
+         {{"effects/cycle.fxh", "#include \"effect.fx\"\nfloat Gloss = 1;\n"}},
+         "Gloss=1 DiffuseColor=(1,0.5,0)",
+         {"Parameter Normal not shown: its type float3 cannot be shown",
+          "Statement skipped: it has the byte 0xC2 where a type is expected",
+          "Statement skipped: it has the byte 0xC3 after W"},
+         {"DiffuseColor not shown", "declared again"}},
+        {"a comment never closed, in an include",
+         "#include \"open.fxh\"\nfloat Gloss = 1;\n",
+         {{"effects/open.fxh", "float World = 1;\n/* float Hidden = 1;\n"}},
+         "",
+         {"No shader from", "a comment /* is not closed"}},
         {"arithmetic of constants",
          "float Scale = 1.0 / 255.0;\nfloat Mix = (1 + 2) * -3 / 4.0;\n"
          "int Cells = 7 / 2;\nfloat Ratio = 1 / 2;\n"
@@ -121,15 +178,18 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
          {"Parameter Empty skipped: its value cannot be read: it ends too soon"}},
     };
     int index = 0;
-    for (const auto& [habit, effect, included, read, traces] : cases) {
+    for (const auto& [habit, effect, included, read, traces, untraced] : cases) {
+        const QString folder = QString::number(index++) + '/';
         for (const auto& [name, content] : included)
-            WriteFile(name, content);
-        const std::string path = WriteFile("effects/" + QString::number(index++) + ".fx", effect);
+            WriteFile(folder + name, content);
+        const std::string path = WriteFile(folder + "effects/effect.fx", effect);
         std::string shown;
         const std::string written = TracesOf("ShaderFiles", [&] { shown = Read(path); });
         EXPECT_EQ(shown, read) << habit;
         for (const char* trace : traces)
             EXPECT_NE(written.find(trace), std::string::npos) << habit << ": " << trace << "\n" << written;
+        for (const char* trace : untraced)
+            EXPECT_EQ(written.find(trace), std::string::npos) << habit << ": " << trace << "\n" << written;
     }
 }
 
@@ -170,6 +230,27 @@ TEST_F(ShaderFileTest, ChangeOfAFileThatTheEffectNamesShowsAtTheNextRedraw) {
     EXPECT_EQ(redraw(), "Kept=1 Map=missing ") << "an include that goes";
     WriteImage("effects/lit.png", Qt::red);
     EXPECT_EQ(redraw(), "Kept=1 Map=found ") << "a texture that appears";
+}
+
+// A file of /proc reports no size, and this one gives 8 bytes for each page of the address space: it is
+// read to the bound and no further, as the effect and as an include above the effect's folder.
+TEST_F(ShaderFileTest, AFileThatReportsNoSizeIsReadOnlyToTheBound) {
+    constexpr const char* kEndless = "/proc/self/pagemap";
+    ASSERT_TRUE(QFileInfo(kEndless).isFile() && QFileInfo(kEndless).size() == 0);
+    const std::string effect = WriteFile("effects/endless.fx", "#include \"INCLUDED\"\nfloat Kept = 1;\n");
+    const QString up = QFileInfo(QString::fromStdString(effect)).dir().relativeFilePath(kEndless);
+    WriteFile("effects/endless.fx", "#include \"" + up.toUtf8() + "\"\nfloat Kept = 1;\n");
+    std::string shown;
+    std::string written = TracesOf("ShaderFiles", [&] { shown = Read(effect); });
+    EXPECT_EQ(shown, "Kept=1");
+    EXPECT_NE(
+        written.find("Include " + up.toStdString() + " in the effect not followed: it is larger than 16 MB"),
+        std::string::npos)
+        << written;
+    written = TracesOf("ShaderFiles", [&] { shown = Read(kEndless); });
+    EXPECT_EQ(shown, "");
+    EXPECT_NE(written.find("No shader from /proc/self/pagemap: it is larger than 16 MB"), std::string::npos)
+        << written;
 }
 
 /// The processor time of this thread, which other programs on the machine do not swell.
