@@ -155,6 +155,7 @@ TEST_F(ImageFormatsTest, DrawingThatGivesNoPictureSaysWhyInTheHostsWords) {
         laughs += "<!ENTITY e" + name + " '" + QByteArray("&e" + below + ";").repeated(8) + "'>";
         groups += "<g id='g" + name + "'><use href='#g" + below + "'/><use href='#g" + below + "'/></g>";
     }
+    const QByteArray part = WriteFile("part.xml", "<tspan>a</tspan>").c_str();
     const std::pair<QByteArray, const char*> cases[] = {
         {Drawing("<text y='12'>a<tspan font-size='65536'>A</tspan></text>"), "its text is too large to draw"},
         {Drawing("<text>&e6;</text>", laughs.first(laughs.indexOf("<!ENTITY e7")) + "]>"),
@@ -162,6 +163,13 @@ TEST_F(ImageFormatsTest, DrawingThatGivesNoPictureSaysWhyInTheHostsWords) {
         {Drawing("<text>&a;</text>", "<!DOCTYPE svg [<!ENTITY a 'and &a;'>]>"),
          "its entities expand too far"},
         {Drawing("<rect width='16' height='16' fill='&colour;'/>", "<!DOCTYPE svg SYSTEM 'colours.dtd'>"),
+         "it uses entities defined in another file, which is not read"},
+        // Declared in the drawing itself, with another file as its value; or declared in another file
+        // that the drawing names for a part of its document type.
+        {Drawing("<text>&part;</text>", "<!DOCTYPE svg [<!ENTITY part SYSTEM 'file://" + part + "'>]>"),
+         "it uses entities defined in another file, which is not read"},
+        {Drawing("<text>&colour;</text>",
+                 "<!DOCTYPE svg [<!ENTITY % colours SYSTEM 'colours.dtd'> %colours;]>"),
          "it uses entities defined in another file, which is not read"},
         {Drawing("<defs>" + groups + "</defs><use href='#g40'/>"),
          "it refers to its own elements too many times"},

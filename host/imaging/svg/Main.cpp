@@ -174,18 +174,24 @@ bool ExpandsTooFar(const Entities& entities, qint64 limit) {
 /// What the drawing's document type says, before its root.
 struct Prolog {
     Entities entities;
+    /// Entities that the drawing declares with another file as their value, which is not read.
+    QSet<QString> entitiesElsewhere;
     /// A document type that another file declares, which is not read.
     bool isTypeElsewhere = false;
 };
 
-/// True when the drawing refers to an entity that it does not declare.
-bool UsesUndeclaredEntities(const QByteArray& content, const Prolog& prolog) {
+/// True when the drawing refers to an entity whose value is in another file: one that it declares so,
+/// or one that it does not declare while its document type or one of its entities, which may declare
+/// more, is in another file.
+bool UsesEntitiesElsewhere(const QByteArray& content, const Prolog& prolog) {
     static const QSet<QString> predefined = {"lt", "gt", "amp", "apos", "quot"};
     static const QRegularExpression reference(R"(&([^#;&\s<>"']+);)");
+    const bool mayDeclareElsewhere = prolog.isTypeElsewhere || !prolog.entitiesElsewhere.isEmpty();
     const auto matches = reference.globalMatch(QString::fromUtf8(content));
     return std::ranges::any_of(matches, [&](const QRegularExpressionMatch& match) {
         const QString name = match.captured(1);
-        return !predefined.contains(name) && !prolog.entities.contains(name);
+        return prolog.entitiesElsewhere.contains(name) ||
+               (mayDeclareElsewhere && !predefined.contains(name) && !prolog.entities.contains(name));
     });
 }
 
@@ -200,7 +206,10 @@ Outline ReadOutline(const QByteArray& content, Prolog& prolog) {
         if (xml.isDTD()) {
             prolog.isTypeElsewhere = !xml.dtdSystemId().isEmpty();
             for (const QXmlStreamEntityDeclaration& entity : xml.entityDeclarations())
-                prolog.entities.insert(entity.name().toString(), entity.value().toString());
+                if (entity.systemId().isEmpty())
+                    prolog.entities.insert(entity.name().toString(), entity.value().toString());
+                else
+                    prolog.entitiesElsewhere.insert(entity.name().toString());
         }
     if (!xml.isStartElement() || xml.name() != u"svg")
         Fail(kNotSvg);
@@ -271,8 +280,7 @@ RsvgHandle* Load(const QByteArray& content, const Prolog& prolog) {
     if (!drawing && hasRunOutOfMemory)
         Fail(kNeedsMoreMemory);
     if (!drawing)
-        Fail(prolog.isTypeElsewhere && UsesUndeclaredEntities(content, prolog) ? kUsesOtherFile
-                                                                               : imaging::kDamaged);
+        Fail(UsesEntitiesElsewhere(content, prolog) ? kUsesOtherFile : imaging::kDamaged);
     rsvg_handle_set_dpi(drawing, kUserUnitsPerInch);
     return drawing;
 }
