@@ -149,14 +149,13 @@ TEST_F(ImageFormatsTest, LargestPictureReadsWhateverTheCoresAndOneThatNeedsMoreS
 }
 
 TEST_F(ImageFormatsTest, DrawingThatGivesNoPictureSaysWhyInTheHostsWords) {
-    QByteArray laughs = "<!DOCTYPE svg [<!ENTITY e0 'ha'>", groups = "<rect id='g0' width='1' height='1'/>",
-               floods;
+    QByteArray laughs = "<!DOCTYPE svg [<!ENTITY e0 'ha'>", groups = "<rect id='g0' width='1' height='1'/>";
     for (int level = 1; level <= 40; ++level) {
         const QByteArray below = QByteArray::number(level - 1), name = QByteArray::number(level);
         laughs += "<!ENTITY e" + name + " '" + QByteArray("&e" + below + ";").repeated(8) + "'>";
         groups += "<g id='g" + name + "'><use href='#g" + below + "'/><use href='#g" + below + "'/></g>";
-        floods += "<feFlood flood-color='red' result='r" + name + "'/>";
     }
+    const QByteArray part = WriteFile("part.xml", "<tspan>a</tspan>").c_str();
     const std::pair<QByteArray, const char*> cases[] = {
         {Drawing("<text y='12'>a<tspan font-size='65536'>A</tspan></text>"), "its text is too large to draw"},
         {Drawing("<text>&e6;</text>", laughs.first(laughs.indexOf("<!ENTITY e7")) + "]>"),
@@ -165,13 +164,15 @@ TEST_F(ImageFormatsTest, DrawingThatGivesNoPictureSaysWhyInTheHostsWords) {
          "its entities expand too far"},
         {Drawing("<rect width='16' height='16' fill='&colour;'/>", "<!DOCTYPE svg SYSTEM 'colours.dtd'>"),
          "it uses entities defined in another file, which is not read"},
+        // Declared in the drawing itself, with another file as its value; or declared in another file
+        // that the drawing names for a part of its document type.
+        {Drawing("<text>&part;</text>", "<!DOCTYPE svg [<!ENTITY part SYSTEM 'file://" + part + "'>]>"),
+         "it uses entities defined in another file, which is not read"},
+        {Drawing("<text>&colour;</text>",
+                 "<!DOCTYPE svg [<!ENTITY % colours SYSTEM 'colours.dtd'> %colours;]>"),
+         "it uses entities defined in another file, which is not read"},
         {Drawing("<defs>" + groups + "</defs><use href='#g40'/>"),
          "it refers to its own elements too many times"},
-        // Forty pictures of the largest size, each kept by name until the filter ends.
-        {Drawing("<filter id='f' x='0' y='0' width='1' height='1'>" + floods +
-                     "</filter><rect width='4096' height='4096' filter='url(#f)'/>",
-                 "", "4096"),
-         "it needs more memory than the reader may take"},
     };
     int number = 0;
     for (const auto& [drawing, reason] : cases) {
@@ -190,4 +191,43 @@ TEST_F(ImageFormatsTest, DrawingThatGivesNoPictureSaysWhyInTheHostsWords) {
         ASSERT_TRUE(image) << drawing.data();
         EXPECT_EQ(image->Native().pixelColor(8, 8), QColor(Qt::red)) << drawing.data();
     }
+}
+
+TEST_F(ImageFormatsTest, DrawingIsBoundByTheMemoryItUsesNotByWhatItReserves) {
+    const auto filterKeeping = [](int pictures) {
+        QByteArray floods;
+        for (int number = 0; number < pictures; ++number)
+            floods += "<feFlood flood-color='red' result='r" + QByteArray::number(number) + "'/>";
+        return Drawing("<filter id='f' x='0' y='0' width='1' height='1'>" + floods +
+                           "</filter><rect width='4096' height='4096' filter='url(#f)'/>",
+                       "", "4096");
+    };
+    // Sixteen groups with an opacity, each of which reserves a picture of the largest size: over a gigabyte
+    // in all, of which the drawing uses some 200 MB.
+    QByteArray nested = "<rect width='4096' height='4096' fill='red'/>";
+    for (int level = 0; level < 16; ++level)
+        nested = "<g opacity='0.9'>" + nested + "</g>";
+    // A filter keeps each picture that it names until it ends.
+    const std::pair<QByteArray, int> fitting[] = {
+        {Drawing(nested, "", "4096"), qRound(255 * std::pow(0.9, 16))},
+        {filterKeeping(4), 255},
+    };
+    int number = 0;
+    for (const auto& [drawing, alpha] : fitting) {
+        const auto image =
+            VYRPixelImage::CreateFromFile(WriteFile(QString("fits%1.svg").arg(number), drawing));
+        ASSERT_TRUE(image) << number;
+        const QColor middle = image->Native().pixelColor(2048, 2048);
+        EXPECT_EQ(image->GetSize(), (VYRSize{4096, 4096})) << number;
+        EXPECT_NEAR(middle.alpha(), alpha, 2) << number;
+        EXPECT_GT(middle.red(), 240) << number++;
+    }
+    // Forty pictures of the largest size, 2.5 GB, which the reader fills as fast as the system gives it
+    // memory: it is stopped soon after it passes its bound.
+    const std::string path = WriteFile("needs_gigabytes.svg", filterKeeping(40));
+    QElapsedTimer clock;
+    clock.start();
+    const std::string traces = TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)); });
+    EXPECT_LT(clock.elapsed(), 5'000);
+    EXPECT_NE(traces.find(path + ": it needs more memory than the reader may take\n"), traces.npos) << traces;
 }

@@ -1,5 +1,5 @@
 // The SVG reader. It draws one picture and ends, so it frees nothing. A hostile drawing can make the
-// library ask for gigabytes; the reader bounds its own address space, so that it fails instead.
+// library ask for gigabytes; the reader bounds the memory that it really uses, so that it fails instead.
 
 // Before Qt, whose macro `signals` is a member's name in these headers.
 #include <librsvg/rsvg.h>
@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include <cstring>
 #include <functional>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -38,8 +40,16 @@ constexpr double kLongestSide = 4096;
 /// The resolution at which a length without unit is a pixel.
 constexpr double kUserUnitsPerInch = 96;
 
-/// Room for a few dozen surfaces of the largest picture, which groups, masks and filters draw into.
-constexpr rlim_t kMostBytesForDrawing = rlim_t{1} << 30;
+/// Room in memory for fifteen surfaces of the largest picture, which groups, masks and filters draw into.
+constexpr std::uint64_t kMostBytesForDrawing = std::uint64_t{1} << 30;
+/// A surface of the largest picture for each level of the deepest nesting. What a drawing reserves says
+/// little of the memory that it uses (sixteen nested groups with an opacity reserve over a gigabyte and
+/// use some 200 MB), so this bound is only the last guard: against absurd claims, which then fail at once,
+/// and against a watcher of memory that the system lets run too late.
+constexpr rlim_t kMostAddressSpace = static_cast<rlim_t>(4 * kLongestSide * kLongestSide) * kDeepestNesting;
+/// A drawing that fills new memory as fast as the system gives it, some 3 GB a second, passes the bound
+/// by 30 MB at most before it is stopped; a reading costs a microsecond, and the waking up more.
+constexpr std::chrono::milliseconds kMemoryWatchInterval{10};
 
 volatile std::sig_atomic_t hasRunOutOfMemory = false;
 
@@ -56,12 +66,30 @@ void PutReason(const char* reason) {
     std::_Exit(EXIT_FAILURE);
 }
 
-/// The libraries end the process when memory runs out, most of them by aborting, and the reader then
+/// Ends the reader, whatever it is doing, once it holds in memory more than it does now and `more` bytes.
+/// A thread of its own looks, since the libraries give no word while they draw; a bound of the system
+/// on memory really used would need rights that the reader has not.
+void WatchMemory(std::uint64_t more) {
+    const int statistics = imaging::OpenHoldingStatistics();
+    const std::uint64_t bound = imaging::HoldingOf(statistics).resident + more;
+    if (bound == more) {
+        std::perror("The SVG reader runs with unwatched memory");
+        return;
+    }
+    std::thread([statistics, bound] {
+        while (imaging::HoldingOf(statistics).resident <= bound)
+            std::this_thread::sleep_for(kMemoryWatchInterval);
+        Fail(kNeedsMoreMemory);
+    }).detach();
+}
+
+/// The libraries end the process when an allocation fails, most of them by aborting, and the reader then
 /// says why.
 void BoundMemory() {
     // The library draws some filters on a pool of threads, one a core otherwise.
     setenv("RAYON_NUM_THREADS", "1", 1);
-    imaging::BoundAddressSpace(kMostBytesForDrawing, "The SVG reader runs with unbounded memory");
+    imaging::BoundAddressSpace(kMostAddressSpace, "The SVG reader runs with unbounded address space");
+    WatchMemory(kMostBytesForDrawing);
     std::signal(SIGABRT, [](int) {
         if (hasRunOutOfMemory) {
             PutReason(kNeedsMoreMemory);
@@ -146,18 +174,24 @@ bool ExpandsTooFar(const Entities& entities, qint64 limit) {
 /// What the drawing's document type says, before its root.
 struct Prolog {
     Entities entities;
+    /// Entities that the drawing declares with another file as their value, which is not read.
+    QSet<QString> entitiesElsewhere;
     /// A document type that another file declares, which is not read.
     bool isTypeElsewhere = false;
 };
 
-/// True when the drawing refers to an entity that it does not declare.
-bool UsesUndeclaredEntities(const QByteArray& content, const Prolog& prolog) {
+/// True when the drawing refers to an entity whose value is in another file: one that it declares so,
+/// or one that it does not declare while its document type or one of its entities, which may declare
+/// more, is in another file.
+bool UsesEntitiesElsewhere(const QByteArray& content, const Prolog& prolog) {
     static const QSet<QString> predefined = {"lt", "gt", "amp", "apos", "quot"};
     static const QRegularExpression reference(R"(&([^#;&\s<>"']+);)");
+    const bool mayDeclareElsewhere = prolog.isTypeElsewhere || !prolog.entitiesElsewhere.isEmpty();
     const auto matches = reference.globalMatch(QString::fromUtf8(content));
     return std::ranges::any_of(matches, [&](const QRegularExpressionMatch& match) {
         const QString name = match.captured(1);
-        return !predefined.contains(name) && !prolog.entities.contains(name);
+        return prolog.entitiesElsewhere.contains(name) ||
+               (mayDeclareElsewhere && !predefined.contains(name) && !prolog.entities.contains(name));
     });
 }
 
@@ -172,7 +206,10 @@ Outline ReadOutline(const QByteArray& content, Prolog& prolog) {
         if (xml.isDTD()) {
             prolog.isTypeElsewhere = !xml.dtdSystemId().isEmpty();
             for (const QXmlStreamEntityDeclaration& entity : xml.entityDeclarations())
-                prolog.entities.insert(entity.name().toString(), entity.value().toString());
+                if (entity.systemId().isEmpty())
+                    prolog.entities.insert(entity.name().toString(), entity.value().toString());
+                else
+                    prolog.entitiesElsewhere.insert(entity.name().toString());
         }
     if (!xml.isStartElement() || xml.name() != u"svg")
         Fail(kNotSvg);
@@ -243,8 +280,7 @@ RsvgHandle* Load(const QByteArray& content, const Prolog& prolog) {
     if (!drawing && hasRunOutOfMemory)
         Fail(kNeedsMoreMemory);
     if (!drawing)
-        Fail(prolog.isTypeElsewhere && UsesUndeclaredEntities(content, prolog) ? kUsesOtherFile
-                                                                               : imaging::kDamaged);
+        Fail(UsesEntitiesElsewhere(content, prolog) ? kUsesOtherFile : imaging::kDamaged);
     rsvg_handle_set_dpi(drawing, kUserUnitsPerInch);
     return drawing;
 }
