@@ -79,7 +79,9 @@ void WatchMemory(std::uint64_t more) {
     std::thread([statistics, bound] {
         while (imaging::HoldingOf(statistics).resident <= bound)
             std::this_thread::sleep_for(kMemoryWatchInterval);
-        Fail(kNeedsMoreMemory);
+        // Without flushing the standard error, whose lock the drawing thread may hold.
+        PutReason(kNeedsMoreMemory);
+        std::_Exit(EXIT_FAILURE);
     }).detach();
 }
 
