@@ -140,14 +140,14 @@ private:
     std::unique_ptr<QWidget> m_holder;
 };
 
-/// The classic dialog's reference: a bare dialog that draws the bare sphere once, at the size of the
-/// dialog's viewer.
+/// The classic dialog's reference: a bare dialog that draws the bare preview once, a sphere between a cube
+/// and a cylinder as the dialog's viewer shows them, at the size of that viewer.
 Measurement BareDialogReopening() {
     return [] {
         Session session;
         const Copied copied = CopyOf(session, kClassicDialog);
         auto* window = Session::Find<QMainWindow>("MainWindow");
-        BareSphere sphere;
+        BareSphere sphere(3, BareSphere::Objects::Preview);
         return Timed([&](benchmark::State& state) {
             for (auto _ : state) {
                 sphere.Draw(copied.viewerSize);

@@ -61,10 +61,10 @@ Measurement ProceduralSlider() {
 
 /// The least program that shows a slider's change in a picture: a bare slider beside a bare picture of
 /// that size, which each of the slider's moves has drawn anew.
-Measurement BareSliderView(QSize (*size)()) {
-    return Timed([size](benchmark::State& state) {
+Measurement BareSliderView(QSize (*size)(), BareSphere::Objects objects) {
+    return Timed([size, objects](benchmark::State& state) {
         QWidget window;
-        auto* picture = new BarePicture;
+        auto* picture = new BarePicture(nullptr, objects);
         picture->setFixedSize(size());
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setRange(0, 100);
@@ -141,9 +141,9 @@ void DecodeEnvironment(benchmark::State& state) {
 }
 
 const bool kAdded = AddFigure({"slider event to new picture in the docked 3D view", LightingSlider(),
-                               BareSliderView(DockedViewSize), 1.5, "ms", 3}) &&
+                               BareSliderView(DockedViewSize, BareSphere::Objects::Sphere), 1.5, "ms", 3}) &&
                     AddFigure({"a step of a procedural slider to the new picture", ProceduralSlider(),
-                               BareSliderView(ClassicViewerSize), 10}) &&
+                               BareSliderView(ClassicViewerSize, BareSphere::Objects::Preview), 10}) &&
                     AddFigure({"256 x 256 thumbnail", Thumbnail(), Timed(BareThumbnail), 1.5, "ms", 3}) &&
                     AddFigure({"a step of a reflection slider, 4096 x 2048 image", ReflectionSlider(),
                                Timed(DecodeEnvironment), 1});

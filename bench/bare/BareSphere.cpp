@@ -1,5 +1,6 @@
 #include "bench/bare/BareSphere.h"
 
+#include <QMatrix4x4>
 #include <QOpenGLFunctions>
 #include <QPainter>
 
@@ -8,12 +9,15 @@
 
 namespace {
 
+// An object's points are given in a frame of its own, one across, and placed in the picture.
 constexpr const char* kSphereVertices = R"(
-    attribute vec2 angles; uniform vec2 extent; varying vec3 normal; varying vec2 uv;
+    attribute vec3 position, direction; uniform vec2 extent; uniform vec3 place;
+    varying vec3 normal; varying vec2 uv;
     void main() {
-        normal = vec3(sin(angles.y) * cos(angles.x), cos(angles.y), sin(angles.y) * sin(angles.x));
-        uv = angles / 3.14159;
-        gl_Position = vec4(normal.x * extent.x, -normal.y * extent.y, -0.5 * normal.z, 1.0);
+        normal = direction;
+        uv = position.xy * 0.5 + 0.5;
+        vec3 at = position * place.z + vec3(place.xy, 0.0);
+        gl_Position = vec4(at.x * extent.x, -at.y * extent.y, -0.5 * at.z, 1.0);
     })";
 constexpr const char* kSphereFragments = R"(
     uniform sampler2D picture; uniform vec3 toLight[LIGHTS], halfway[LIGHTS]; uniform float strength[LIGHTS];
@@ -37,6 +41,7 @@ constexpr const char* kBackgroundVertices = R"(
     })";
 constexpr const char* kBackgroundFragments = R"(
     uniform vec2 halfExtent, down; uniform float away; uniform vec3 top, bottom, ground, grid, shadow;
+    uniform vec3 shadows[SHADOWS];
     varying vec2 place;
     void main() {
         vec3 sky = mix(bottom, top, 0.5 + 0.5 * place.y);
@@ -48,8 +53,11 @@ constexpr const char* kBackgroundFragments = R"(
         vec2 toLine = abs(fract(cell) - 0.5) / (fwidth(cell) + 0.008);
         vec3 land = mix(grid, ground, 0.45 + 0.55 * min(min(toLine.x, toLine.y), 1.0));
         float near = dot(spot, spot);
-        float shade = max(1.0 - 0.6 * near, 0.0);
-        land = mix(land, shadow, 0.5 * shade * shade);
+        for (int i = 0; i < SHADOWS; ++i) {
+            vec2 under = (spot - shadows[i].xy) / shadows[i].z;
+            float shade = max(1.0 - 0.6 * dot(under, under), 0.0);
+            land = mix(land, shadow, 0.5 * shade * shade);
+        }
         float fade = ray.y < 0.0 ? clamp(1.5 - 1.5 * near / (2.2 * 2.2), 0.0, 1.0) : 0.0;
         gl_FragColor = vec4(mix(sky, land, fade), 1.0);
     })";
@@ -77,15 +85,85 @@ void Build(QOpenGLShaderProgram& program, const char* vertices, const QByteArray
         throw std::runtime_error("the bare programs do not compile: " + program.log().toStdString());
 }
 
-void Fill(QOpenGLBuffer& buffer, const std::vector<QVector2D>& points) {
+template <class Point> void Fill(QOpenGLBuffer& buffer, const std::vector<Point>& points) {
     buffer.create();
     buffer.bind();
-    buffer.allocate(points.data(), static_cast<int>(points.size() * sizeof(QVector2D)));
+    buffer.allocate(points.data(), static_cast<int>(points.size() * sizeof(Point)));
+}
+
+/// A point of a mesh and the way that its surface faces there.
+struct Vertex {
+    QVector3D position, direction;
+};
+using Mesh = std::vector<Vertex>;
+
+constexpr int kSteps = 32;
+constexpr float kStep = std::numbers::pi_v<float> / kSteps;
+
+/// Triangles of a band of quads between two rows of points.
+void AddBand(Mesh& mesh, const Mesh& lower, const Mesh& upper) {
+    for (std::size_t i = 0; i + 1 < lower.size(); ++i)
+        mesh.insert(mesh.end(), {lower[i], lower[i + 1], upper[i], upper[i], lower[i + 1], upper[i + 1]});
+}
+
+void AddSphere(Mesh& mesh) {
+    Mesh previous;
+    for (int j = 0; j <= kSteps; ++j) {
+        Mesh row;
+        for (int i = 0; i <= kSteps; ++i) {
+            const float a = 2 * kStep * i, b = kStep * j;
+            const QVector3D n(std::sin(b) * std::cos(a), std::cos(b), std::sin(b) * std::sin(a));
+            row.push_back({n, n});
+        }
+        if (j > 0)
+            AddBand(mesh, previous, row);
+        previous = std::move(row);
+    }
+}
+
+/// Turned so that three of a box's faces show, as the preview's camera sees its objects.
+QVector3D Turned(QVector3D point) {
+    QMatrix4x4 turn;
+    turn.rotate(20, 1, 0, 0);
+    turn.rotate(35, 0, 1, 0);
+    return turn.map(point);
+}
+
+void AddCube(Mesh& mesh) {
+    for (int axis = 0; axis < 3; ++axis)
+        for (const float side : {-1.f, 1.f}) {
+            QVector3D normal, u, v;
+            normal[axis] = side;
+            u[(axis + 1) % 3] = 1;
+            v[(axis + 2) % 3] = 1;
+            const auto corner = [&](float a, float b) {
+                return Vertex{Turned((normal + a * u + b * v) / 2), Turned(normal)};
+            };
+            mesh.insert(mesh.end(), {corner(-1, -1), corner(1, -1), corner(-1, 1), corner(-1, 1),
+                                     corner(1, -1), corner(1, 1)});
+        }
+}
+
+void AddCylinder(Mesh& mesh) {
+    Mesh bottom, top, bottomMiddle, topMiddle, bottomRim, topRim;
+    for (int i = 0; i <= 2 * kSteps; ++i) {
+        const QVector3D out(std::cos(kStep * i), 0, std::sin(kStep * i));
+        const QVector3D low = out * 0.4f + QVector3D(0, -0.5f, 0), high = out * 0.4f + QVector3D(0, 0.5f, 0);
+        bottom.push_back({Turned(low), Turned(out)});
+        top.push_back({Turned(high), Turned(out)});
+        bottomRim.push_back({Turned(low), Turned({0, -1, 0})});
+        topRim.push_back({Turned(high), Turned({0, 1, 0})});
+        bottomMiddle.push_back({Turned({0, -0.5f, 0}), Turned({0, -1, 0})});
+        topMiddle.push_back({Turned({0, 0.5f, 0}), Turned({0, 1, 0})});
+    }
+    AddBand(mesh, bottom, top);
+    AddBand(mesh, bottomMiddle, bottomRim);
+    AddBand(mesh, topRim, topMiddle);
 }
 
 } // namespace
 
-BareSphere::BareSphere(int lights) {
+BareSphere::BareSphere(int lights, Objects objects) {
     lights = std::clamp(lights, 1, kMostLights);
     m_surface.create();
     if (!m_context.create() || !m_context.makeCurrent(&m_surface))
@@ -96,18 +174,31 @@ BareSphere::BareSphere(int lights) {
     m_texture->setMinMagFilters(QOpenGLTexture::LinearMipMapNearest, QOpenGLTexture::Linear);
     Build(m_sphere, kSphereVertices,
           "#define LIGHTS " + QByteArray::number(lights) + '\n' + kSphereFragments);
-    Build(m_background, kBackgroundVertices, kBackgroundFragments);
+    const bool isPreview = objects == Objects::Preview;
+    Build(m_background, kBackgroundVertices,
+          QByteArray("#define SHADOWS ") + (isPreview ? "3" : "1") + '\n' + kBackgroundFragments);
     Build(m_copy, kCopyVertices, kCopyFragments);
 
-    constexpr int kSteps = 32;
-    constexpr float kStep = std::numbers::pi_v<float> / kSteps;
-    std::vector<QVector2D> angles;
-    for (int i = 0; i < kSteps; ++i)
-        for (int j = 0; j <= kSteps; ++j)
-            angles.insert(angles.end(), {{2 * kStep * i, kStep * j}, {2 * kStep * (i + 1), kStep * j}});
-    m_vertexCount = static_cast<int>(angles.size());
-    Fill(m_vertices, angles);
-    Fill(m_corners, {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
+    // Where the preview stands its objects, in the picture and on the ground: a sphere of 0.7 the picture's
+    // half height between a cube and a cylinder, and a sphere that fills the picture otherwise.
+    Mesh mesh;
+    const auto add = [&](void (*make)(Mesh&), QVector3D place) {
+        const int first = static_cast<int>(mesh.size());
+        make(mesh);
+        m_placed.push_back({first, static_cast<int>(mesh.size()) - first, place});
+    };
+    std::vector<QVector3D> shadows;
+    if (isPreview) {
+        add(AddSphere, {0, 0.05f, 0.7f});
+        add(AddCube, {-0.98f, -0.45f, 0.65f});
+        add(AddCylinder, {1.04f, -0.4f, 0.85f});
+        shadows = {{0, 0, 0.85f}, {-1.3f, 0.4f, 0.5f}, {1.35f, 0.5f, 0.5f}};
+    } else {
+        add(AddSphere, {0, 0, kSphereShare});
+        shadows = {{0, 0, 1}};
+    }
+    Fill(m_vertices, mesh);
+    Fill(m_corners, std::vector<QVector2D>{{-1, -1}, {1, -1}, {-1, 1}, {1, 1}});
 
     m_sphere.bind();
     const QVector3D toLight[kMostLights] = {
@@ -128,6 +219,7 @@ BareSphere::BareSphere(int lights) {
     m_background.setUniformValue("ground", Color(226, 228, 232));
     m_background.setUniformValue("grid", Color(150, 156, 166));
     m_background.setUniformValue("shadow", Color(0, 0, 0));
+    m_background.setUniformValueArray("shadows", shadows.data(), static_cast<int>(shadows.size()));
 }
 
 BareSphere::~BareSphere() { m_context.makeCurrent(&m_surface); }
@@ -158,12 +250,17 @@ QImage BareSphere::Draw(QSize size) {
     // The background covers every pixel that the sphere leaves.
     gl->glClear(GL_DEPTH_BUFFER_BIT);
     m_sphere.bind();
-    m_sphere.setUniformValue("extent", QVector2D(kSphereShare, kSphereShare) / extent);
+    m_sphere.setUniformValue("extent", QVector2D(1, 1) / extent);
     m_texture->bind();
     m_vertices.bind();
-    m_sphere.enableAttributeArray("angles");
-    m_sphere.setAttributeBuffer("angles", GL_FLOAT, 0, 2);
-    gl->glDrawArrays(GL_TRIANGLE_STRIP, 0, m_vertexCount);
+    for (const char* attribute : {"position", "direction"})
+        m_sphere.enableAttributeArray(attribute);
+    m_sphere.setAttributeBuffer("position", GL_FLOAT, offsetof(Vertex, position), 3, sizeof(Vertex));
+    m_sphere.setAttributeBuffer("direction", GL_FLOAT, offsetof(Vertex, direction), 3, sizeof(Vertex));
+    for (const Placed& placed : m_placed) {
+        m_sphere.setUniformValue("place", placed.place);
+        gl->glDrawArrays(GL_TRIANGLES, placed.first, placed.count);
+    }
 
     gl->glDepthMask(GL_FALSE);
     if (isKept) {
@@ -192,7 +289,8 @@ void BareSphere::DrawBackground(QVector2D extent) {
     m_context.functions()->glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-BarePicture::BarePicture(QWidget* parent, int lights) : QWidget(parent), m_sphere(lights) {
+BarePicture::BarePicture(QWidget* parent, BareSphere::Objects objects)
+    : QWidget(parent), m_sphere(3, objects) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_rest.setSingleShot(true);
     m_rest.setInterval(kRestMilliseconds);

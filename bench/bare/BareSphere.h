@@ -22,8 +22,15 @@
 /// copy it from the second picture of that size on.
 class BareSphere {
 public:
+    /// What stands on the ground.
+    enum class Objects {
+        Sphere,
+        /// A sphere between a cube and a cylinder, each with its shadow, as a material's preview in the
+        /// classic dialog shows it.
+        Preview
+    };
     /// A viewer has three lights, the thumbnail studio four.
-    explicit BareSphere(int lights = 3);
+    explicit BareSphere(int lights = 3, Objects objects = Objects::Sphere);
     ~BareSphere();
     /// Draws it at that size and reads it back.
     QImage Draw(QSize size);
@@ -42,16 +49,22 @@ private:
     QOpenGLContext m_context;
     std::map<std::pair<int, int>, Target> m_targets;
     std::optional<QOpenGLTexture> m_texture;
+    /// An object: a mesh of the buffer, and where it stands in the picture, its size the last.
+    struct Placed {
+        int first, count;
+        QVector3D place;
+    };
+    std::vector<Placed> m_placed;
     QOpenGLShaderProgram m_sphere, m_background, m_copy;
     QOpenGLBuffer m_vertices, m_corners;
-    int m_vertexCount = 0;
 };
 
 /// The same picture in a widget, shown as a viewer shows it: drawn anew when asked and when resized, and
 /// smoothed a moment after the last change by drawing it twice as wide and high and scaling it down.
 class BarePicture : public QWidget {
 public:
-    explicit BarePicture(QWidget* parent = nullptr, int lights = 3);
+    explicit BarePicture(QWidget* parent = nullptr,
+                         BareSphere::Objects objects = BareSphere::Objects::Sphere);
     /// Draws it anew at the next paint.
     void Redraw() { Request(1); }
 
