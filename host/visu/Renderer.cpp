@@ -47,8 +47,8 @@ struct GraphicFile {
 };
 
 /// Null when there is none. Every picture asks for the environment's maps, so the picture of the file found,
-/// and its tint, are kept while that file gives the same image. The graphic path is searched each time, a
-/// status call for each folder, so that a file put before the one found is found next.
+/// and its tint, are kept while that file gives the same image. The graphic path is searched as
+/// `VYRFindPath` does, so that a file put before the one found is found within about a second.
 const GraphicFile* FindGraphicFile(const VYRUnicodeString& name) {
     constexpr std::size_t kMostKept = 8;
     static std::map<VYRUnicodeString, GraphicFile> kept;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include <csignal>
@@ -525,6 +526,43 @@ TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce
         EXPECT_LE(BytesRead() - before, 2 * blue.size() + (64 << 10))
             << "bytes read, for a file of " << blue.size();
     }
+}
+
+// A thumbnail searches the graphic path for the studio's map and its geometry. A folder on a share that
+// stops answering holds up no picture, and a map put in an earlier folder shows within about a second.
+TEST_F(FollowedFileTest, GraphicPathIsSearchedOnceASecondAndAHungShareHoldsUpNoPicture) {
+    const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
+    fs::create_directory(served);
+    if (!fs::exists("/dev/fuse"))
+        GTEST_SKIP() << "this machine has no FUSE device, so no folder can be mounted";
+    FuseMount share(served, folder / "mount");
+    ASSERT_TRUE(share.IsMounted()) << "bindfs could not mount " << served;
+    const std::string graphics = VYRGetEnv("VYRGraphicPath").value_or("");
+    SetEnv("VYRGraphicPath", ((folder / "mount").string() + ':' + graphics).c_str());
+    const QImage white = Thumbnail(SampleNamed("Red"));
+
+    using namespace std::chrono;
+    std::this_thread::sleep_for(milliseconds(1100));
+    share.StopAnswering();
+    // Should the thumbnail wait for the share, the share answers again after a while.
+    std::promise<void> drawn;
+    std::thread answer([&share, isDrawn = drawn.get_future()] {
+        isDrawn.wait_for(seconds(4));
+        share.Answer();
+    });
+    const auto start = steady_clock::now();
+    EXPECT_EQ(Changed(white, Thumbnail(SampleNamed("Red"))), 0);
+    EXPECT_LT(steady_clock::now() - start, seconds(1)) << "the thumbnail waited for the share";
+    drawn.set_value();
+    answer.join();
+
+    QFile original((graphics + "/studio_white_design_Diffuse_Map.dds").c_str());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    Rewrite(served / "studio_white_design_Diffuse_Map.dds", CyanStudioMap(original.readAll()));
+    std::this_thread::sleep_for(milliseconds(1100));
+    Thumbnail(SampleNamed("Red"));
+    std::this_thread::sleep_for(milliseconds(100));
+    EXPECT_GT(Changed(white, Thumbnail(SampleNamed("Red"))), 50) << "the map put in the earlier folder";
 }
 
 TEST_F(PreviewTest, UnchangedValuesAreNotPushedAgain) {
