@@ -308,8 +308,8 @@ void Begin(const Way& way, const fs::path& path, const QByteArray& bytes) {
     fs::create_symlink(target.filename(), path);
 }
 
-QByteArray BitmapOf(const QColor& color) {
-    QImage image(16, 16, QImage::Format_RGB32);
+QByteArray BitmapOf(const QColor& color, int side = 16) {
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -484,16 +484,7 @@ TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce
         const fs::path read = mount ? folder / "mount" / texture.filename() : texture;
 
         constexpr int kSide = 512;
-        const auto bitmap = [&](QColor color) {
-            QImage image(kSide, kSide, QImage::Format_RGB32);
-            image.fill(color);
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            image.save(&buffer, "BMP");
-            return bytes;
-        };
-        Rewrite(texture, bitmap(Qt::red));
+        Rewrite(texture, BitmapOf(Qt::red, kSide));
         std::this_thread::sleep_for(place.tick);
         std::vector<VYRVar<VYRIHardwareMaterial>> materials;
         for (int i = 0; i < 5; ++i) {
@@ -511,7 +502,7 @@ TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce
         };
         ASSERT_EQ(frame(), "rrrrr");
 
-        const QByteArray blue = bitmap(Qt::blue);
+        const QByteArray blue = BitmapOf(Qt::blue, kSide);
         QFile file(texture);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         file.write(blue);
