@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -60,13 +62,8 @@ public:
         if (const auto entry = m_found.find(key); entry != m_found.end()) {
             Found& found = entry->second;
             const VYRUnicodeString path = found.path;
-            if (Clock::now() - found.searched >= kFreshness && !std::exchange(found.isSearching, true))
-                try {
-                    std::thread(&Searches::Refresh, this, key).detach();
-                } catch (const std::system_error&) {
-                    // Without a thread to spare, the answer stands until there is one.
-                    found.isSearching = false;
-                }
+            if (Clock::now() - found.searched >= kFreshness && !found.isSearching)
+                found.isSearching = Ask(key);
             lock.unlock();
             // Only the file found is asked for, which whoever reads it asks for anyway.
             if (QFileInfo(Text(path)).isFile())
@@ -95,14 +92,38 @@ private:
         bool isSearching = false;
     };
 
-    void Refresh(const Key& key) {
-        const Clock::time_point searched = Clock::now();
-        const auto path = Search(key.first, key.second);
-        const std::scoped_lock lock(m_guard);
-        if (path)
-            m_found.insert_or_assign(key, Found{*path, searched});
-        else
-            m_found.erase(key);
+    /// Has the search made again by the searcher, which is started on first use; false when it cannot be.
+    /// Under the guard.
+    bool Ask(const Key& key) {
+        if (!m_isSearcherStarted)
+            try {
+                std::thread(&Searches::Serve, this).detach();
+                m_isSearcherStarted = true;
+            } catch (const std::system_error&) {
+                return false;
+            }
+        m_asked.push_back(key);
+        m_isAsked.notify_one();
+        return true;
+    }
+
+    /// The searcher, one thread for good: a search that a share holds up delays the others, and holds up
+    /// no picture.
+    [[noreturn]] void Serve() {
+        std::unique_lock lock(m_guard);
+        for (;;) {
+            m_isAsked.wait(lock, [this] { return !m_asked.empty(); });
+            const Key key = std::move(m_asked.front());
+            m_asked.pop_front();
+            lock.unlock();
+            const Clock::time_point searched = Clock::now();
+            const auto path = Search(key.first, key.second);
+            lock.lock();
+            if (path)
+                m_found.insert_or_assign(key, Found{*path, searched});
+            else
+                m_found.erase(key);
+        }
     }
 
     void Keep(const Key& key, const VYRUnicodeString& path, Clock::time_point searched) {
@@ -115,12 +136,16 @@ private:
 
     std::mutex m_guard;
     std::map<Key, Found> m_found;
+    std::deque<Key> m_asked;
+    std::condition_variable m_isAsked;
+    bool m_isSearcherStarted = false;
 };
 
 } // namespace
 
 std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath) {
-    // Never destroyed, since a search that a hung share holds may end after the program's statics.
+    // Never destroyed, since its searcher lives as long as the program, and a search that a hung share
+    // holds may end after the program's statics.
     static Searches& searches = *new Searches;
     return searches.Find(fileName, searchPath);
 }

@@ -15,7 +15,7 @@ VYRUnicodeString VYRGetDataPath(std::string_view relativePath);
 /// The first file of that name in the folders of a search path, separated by ":" or ";", as a search at most
 /// about a second old found it. Pictures ask for their files at every drawing, and a folder on a share may
 /// answer slowly or not at all: a file found is given again while it is there, and the path is searched
-/// anew on a thread of its own about once a second, so that a file put in an earlier folder is given
+/// anew by a thread of the host's about once a second, so that a file put in an earlier folder is given
 /// within about a second and a drawing never waits for the folders before the one found. A name found
 /// nowhere, or a file found that has gone, is searched at once. Safe to call from any thread.
 std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath);

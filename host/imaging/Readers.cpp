@@ -358,8 +358,8 @@ Decoded Read(const std::string& path, const VYRRasterization& how) {
             told = kept->decoded.failure;
             break;
         }
-    // A reading that would take longer than what is left of the tick waits for its end instead, which spares
-    // the second reading that checks it: some milliseconds on a local disk, for a large file.
+    // A file whose check would cost more than what is left of the tick, a large one on a local disk, is read
+    // once the tick is over instead, and then needs no check. A check reads a gigabyte in a second at best.
     constexpr std::chrono::nanoseconds kCheckPerByte(1);
     if (const auto left = stamp.SettlesIn(); left > left.zero() && left < file.size() * kCheckPerByte) {
         std::this_thread::sleep_for(left);
