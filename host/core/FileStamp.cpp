@@ -72,8 +72,15 @@ VYRFileStamp::VYRFileStamp(const VYRUnicodeString& path) : m_path(path) {
     m_state = StateOf(path);
     // Whatever the modification time says, a change of content sets the change time to the system's clock.
     // A change time in the future, from a server whose clock is ahead, is not trusted either.
-    const std::int64_t age = Now() - std::max(m_state.file.changed, m_state.link.changed);
+    m_changed = std::max(m_state.file.changed, m_state.link.changed);
+    const std::int64_t age = Now() - m_changed;
     m_isSettled = age >= kLongestTick || (age >= kLocalTick && TickOf(path.c_str()) == kLocalTick);
+}
+
+std::chrono::nanoseconds VYRFileStamp::SettlesIn() const {
+    if (m_isSettled || m_path.empty())
+        return {};
+    return std::chrono::nanoseconds(std::max<std::int64_t>(m_changed + TickOf(m_path.c_str()) - Now(), 0));
 }
 
 bool VYRFileStamp::IsUnchanged() const { return m_isSettled && StateOf(m_path) == m_state; }

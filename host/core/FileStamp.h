@@ -2,6 +2,7 @@
 
 #include "host/core/Types.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -31,6 +32,9 @@ public:
     /// keeps what it read asks again at the next use, until a stamp is taken once the tick is over, which
     /// is some milliseconds on a local disk and two seconds on FAT, a network share or a FUSE mount.
     bool IsSettled() const { return m_isSettled; }
+    /// How long until a stamp of the file, unchanged, is settled; zero for a settled stamp. Asks the system
+    /// for the tick of the file's disk.
+    std::chrono::nanoseconds SettlesIn() const;
 
     /// The state of the file as a text, equal for two stamps of a path while its file is unchanged, to key
     /// what was read from it.
@@ -57,5 +61,7 @@ private:
 
     VYRUnicodeString m_path;
     State m_state;
+    /// When the file or its link last changed, in nanoseconds of the system's clock.
+    std::int64_t m_changed = 0;
     bool m_isSettled = false;
 };

@@ -9,10 +9,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <iostream>
 #include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -79,11 +84,110 @@ VYRUnicodeString VYRGetDataPath(std::string_view relativePath) {
     return VYRUnicodeString(VYR_DATA_DIRECTORY "/").append(relativePath);
 }
 
-std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath) {
+namespace {
+
+std::optional<VYRUnicodeString> Search(std::string_view fileName, std::string_view searchPath) {
     for (const QString& folder : FoldersOf(searchPath))
         if (const QFileInfo file(folder + '/' + Text(fileName)); file.isFile())
             return file.absoluteFilePath().toStdString();
     return std::nullopt;
+}
+
+/// The files found, by name and search path.
+class Searches {
+public:
+    std::optional<VYRUnicodeString> Find(std::string_view fileName, std::string_view searchPath) {
+        const Key key(fileName, searchPath);
+        std::unique_lock lock(m_guard);
+        if (const auto entry = m_found.find(key); entry != m_found.end()) {
+            Found& found = entry->second;
+            const VYRUnicodeString path = found.path;
+            if (Clock::now() - found.searched >= kFreshness && !found.isSearching)
+                found.isSearching = Ask(key);
+            lock.unlock();
+            // Only the file found is asked for, which whoever reads it asks for anyway.
+            if (QFileInfo(Text(path)).isFile())
+                return path;
+            lock.lock();
+            if (const auto gone = m_found.find(key); gone != m_found.end() && !gone->second.isSearching)
+                m_found.erase(gone);
+        }
+        lock.unlock();
+        const Clock::time_point searched = Clock::now();
+        auto path = Search(fileName, searchPath);
+        if (path)
+            Keep(key, *path, searched);
+        return path;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    using Key = std::pair<std::string, std::string>;
+    static constexpr auto kFreshness = std::chrono::seconds(1);
+    static constexpr std::size_t kMostKept = 256;
+
+    struct Found {
+        VYRUnicodeString path;
+        Clock::time_point searched;
+        bool isSearching = false;
+    };
+
+    /// Has the search made again by the searcher, which is started on first use; false when it cannot be.
+    /// Under the guard.
+    bool Ask(const Key& key) {
+        if (!m_isSearcherStarted)
+            try {
+                std::thread(&Searches::Serve, this).detach();
+                m_isSearcherStarted = true;
+            } catch (const std::system_error&) {
+                return false;
+            }
+        m_asked.push_back(key);
+        m_isAsked.notify_one();
+        return true;
+    }
+
+    /// The searcher, one thread for good: a search that a share holds up delays the others, and holds up
+    /// no picture.
+    [[noreturn]] void Serve() {
+        std::unique_lock lock(m_guard);
+        for (;;) {
+            m_isAsked.wait(lock, [this] { return !m_asked.empty(); });
+            const Key key = std::move(m_asked.front());
+            m_asked.pop_front();
+            lock.unlock();
+            const Clock::time_point searched = Clock::now();
+            const auto path = Search(key.first, key.second);
+            lock.lock();
+            if (path)
+                m_found.insert_or_assign(key, Found{*path, searched});
+            else
+                m_found.erase(key);
+        }
+    }
+
+    void Keep(const Key& key, const VYRUnicodeString& path, Clock::time_point searched) {
+        const std::scoped_lock lock(m_guard);
+        if (m_found.size() == kMostKept)
+            std::erase_if(m_found, [](const auto& entry) { return !entry.second.isSearching; });
+        if (const auto entry = m_found.find(key); entry == m_found.end() || !entry->second.isSearching)
+            m_found.insert_or_assign(key, Found{path, searched});
+    }
+
+    std::mutex m_guard;
+    std::map<Key, Found> m_found;
+    std::deque<Key> m_asked;
+    std::condition_variable m_isAsked;
+    bool m_isSearcherStarted = false;
+};
+
+} // namespace
+
+std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath) {
+    // Never destroyed, since its searcher lives as long as the program, and a search that a hung share
+    // holds may end after the program's statics.
+    static Searches& searches = *new Searches;
+    return searches.Find(fileName, searchPath);
 }
 
 VYRUnicodeString VYRGetPathNameFromEnv(const char* variable, std::string_view fileName) {

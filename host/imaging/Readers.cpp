@@ -5,6 +5,7 @@
 #include "host/imaging/formats/Protocol.h"
 #include "host/imaging/svg/Protocol.h"
 
+#include <QBuffer>
 #include <QCache>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -18,7 +19,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace imaging {
 namespace {
@@ -117,12 +120,8 @@ struct Decoded {
 };
 
 /// Qt makes up what is missing of a JPEG or a BMP file, and reports success.
-bool IsTruncated(const QString& path, const QByteArray& format) {
-    QFile file(path);
-    const uchar* start = file.open(QIODevice::ReadOnly) ? file.map(0, file.size()) : nullptr;
-    if (!start)
-        return false;
-    const QByteArrayView bytes(start, file.size());
+bool IsTruncated(QByteArrayView bytes, const QByteArray& format) {
+    const auto* start = reinterpret_cast<const uchar*>(bytes.data());
     if (format == "bmp")
         return bytes.size() < 6 || qFromLittleEndian<quint32>(start + 2) > bytes.size();
     // The end marker is looked for past the segments before the scan, where a thumbnail has one too.
@@ -133,8 +132,12 @@ bool IsTruncated(const QString& path, const QByteArray& format) {
     return bytes.indexOf("\xFF\xD9", at) < 0;
 }
 
-Decoded DecodeCommonFormat(const QString& path) {
-    QImageReader reader(path);
+/// `content` is the whole file.
+Decoded DecodeCommonFormat(const QByteArray& content) {
+    QBuffer buffer;
+    buffer.setData(content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QByteArray format = reader.format();
     if (format != "png" && format != "jpeg" && format != "bmp")
@@ -145,7 +148,7 @@ Decoded DecodeCommonFormat(const QString& path) {
         return {{}, kDamaged};
     if (!IsReasonableSize(size.width(), size.height()))
         return {{}, kUnreasonableSize};
-    if (format != "png" && IsTruncated(path, format))
+    if (format != "png" && IsTruncated(content, format))
         return {{}, "it is cut short"};
     QImageReader::setAllocationLimit(0);
     const QImage image = reader.read();
@@ -262,7 +265,27 @@ Decoded DecodeSvg(const svg::Request& request) {
 
 bool IsSvg(const QFileInfo& file) { return file.suffix().toLower() == "svg"; }
 
-Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
+/// Whether the host decodes the file itself, from its content read whole, rather than a reader of its own.
+bool IsCommon(const QFileInfo& file) {
+    const Format* format = FormatNamedBy(file);
+    return !IsSvg(file) && !(format && format->rareReader);
+}
+
+/// A bitmap of the most pixels that the host takes, with room for its header and palette.
+constexpr qint64 kLargestCommonFile = kMostPixels * 4 + (1 << 20);
+
+/// The whole of a file that the host decodes itself, so that its decoding and its digest share one reading;
+/// empty for any other file, or one that is larger than any picture that the host takes.
+QByteArray ContentOf(const QFileInfo& file) {
+    QFile content(file.filePath());
+    return IsCommon(file) && file.isFile() && file.size() <= kLargestCommonFile &&
+                   content.open(QIODevice::ReadOnly)
+               ? content.readAll()
+               : QByteArray();
+}
+
+/// `content` is the file's as `ContentOf` reads it.
+Decoded Decode(const QFileInfo& file, const QByteArray& content, const QStringList& groups, int dpi) {
     if (!file.isFile())
         return {{}, file.exists() ? "it is not a file" : "it does not exist"};
     if (file.size() == 0)
@@ -270,11 +293,13 @@ Decoded Decode(const QFileInfo& file, const QStringList& groups, int dpi) {
     const Format* format = FormatNamedBy(file);
     Decoded decoded = IsSvg(file)                    ? DecodeSvg({file.filePath(), groups, dpi})
                       : format && format->rareReader ? DecodeRareFormat(file.filePath(), format->rareReader)
-                                                     : DecodeCommonFormat(file.filePath());
-    if (const Format* content = decoded.image.isNull() ? FormatOfContent(file.filePath()) : nullptr;
-        content && content != format)
+                      : file.size() > kLargestCommonFile ? Decoded{{}, kUnreasonableSize}
+                      : content.isEmpty()                ? Decoded{{}, "it cannot be read"}
+                                                         : DecodeCommonFormat(content);
+    if (const Format* actual = decoded.image.isNull() ? FormatOfContent(file.filePath()) : nullptr;
+        actual && actual != format)
         decoded.failure = std::string("its content is not what its extension says: it is in the ") +
-                          content->name + " format";
+                          actual->name + " format";
     // The two formats that Qt scales, paints and hands to OpenGL without converting.
     decoded.image.convertTo(decoded.image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     return decoded;
@@ -288,9 +313,11 @@ struct Kept {
     QByteArray content;
 };
 
+constexpr auto kDigest = QCryptographicHash::Sha1;
+
 QByteArray DigestOf(const QFileInfo& file) {
     QFile content(file.filePath());
-    QCryptographicHash digest(QCryptographicHash::Sha1);
+    QCryptographicHash digest(kDigest);
     return content.open(QIODevice::ReadOnly) && digest.addData(&content) ? digest.result() : QByteArray();
 }
 
@@ -299,37 +326,55 @@ Decoded Read(const std::string& path, const VYRRasterization& how) {
     // that keep times and disks that count whole seconds give a file other content under both, and a
     // link moved to another file gives it another file of the same size and time.
     static QCache<QString, Kept> cache(kCacheBytes);
-    const VYRFileStamp stamp(path);
-    const QFileInfo file(QString::fromStdString(path));
-    const QString fileKey = QString::fromStdString(stamp.Key()) + file.absoluteFilePath();
-    QString key = fileKey;
+    QFileInfo file(QString::fromStdString(path));
     QStringList groups;
-    if (IsSvg(file)) {
+    if (IsSvg(file))
         for (const VYRUnicodeString& group : how.groups)
             groups.append(QString::fromStdString(group));
-        key += QChar::Null + QString::number(how.dpi) + ';' + groups.join(';');
-    }
+    VYRFileStamp stamp(path);
+    QString key, fileKey;
+    const auto keyBy = [&] {
+        fileKey = QString::fromStdString(stamp.Key()) + file.absoluteFilePath();
+        key =
+            IsSvg(file) ? fileKey + QChar::Null + QString::number(how.dpi) + ';' + groups.join(';') : fileKey;
+    };
+    keyBy();
     // A file that fails does so however it is drawn, and each try may take the longest wait: its failure
-    // stands for the file, unless that very drawing was made before. What was read while the stamp was too
-    // young to be trusted is given again only while the content is the same, which costs a reading of the
-    // file but no decoding, nor a second wait for a file that takes long.
+    // stands for the file, unless that very drawing was made before.
+    // What was read while the stamp was too young to be trusted may be older than the file: a change within
+    // the tick of the last one keeps the stamp, a later one does not. So it is given again unchecked until
+    // a stamp taken now is settled, and then checked once against the content, for everyone who shows the
+    // file: a change costs one reading of the file, and one more once the tick has passed, however many
+    // pictures show it in between.
     std::string told;
     for (const QString& known : {key, fileKey})
         if (Kept* kept = cache.object(known)) {
-            if (kept->isSettled)
+            if (kept->isSettled || !stamp.IsSettled())
                 return kept->decoded;
             if (kept->content == DigestOf(file)) {
-                kept->isSettled = stamp.IsSettled();
+                kept->isSettled = true;
                 return kept->decoded;
             }
             told = kept->decoded.failure;
             break;
         }
-    const QByteArray content = stamp.IsSettled() ? QByteArray() : DigestOf(file);
-    const Decoded decoded = Decode(file, groups, how.dpi);
+    // A file whose check would cost more than what is left of the tick, a large one on a local disk, is read
+    // once the tick is over instead, and then needs no check. A check reads a gigabyte in a second at best.
+    constexpr std::chrono::nanoseconds kCheckPerByte(1);
+    if (const auto left = stamp.SettlesIn(); left > left.zero() && left < file.size() * kCheckPerByte) {
+        std::this_thread::sleep_for(left);
+        stamp = VYRFileStamp(path);
+        file.refresh();
+        keyBy();
+    }
+    const QByteArray content = ContentOf(file);
+    const QByteArray digest = stamp.IsSettled()   ? QByteArray()
+                              : content.isEmpty() ? DigestOf(file)
+                                                  : QCryptographicHash::hash(content, kDigest);
+    const Decoded decoded = Decode(file, content, groups, how.dpi);
     if (decoded.image.isNull() && decoded.failure != told)
         kTrace.Warning("No image from %s: %s", path, decoded.failure);
-    cache.insert(decoded.image.isNull() ? fileKey : key, new Kept{decoded, stamp.IsSettled(), content},
+    cache.insert(decoded.image.isNull() ? fileKey : key, new Kept{decoded, stamp.IsSettled(), digest},
                  std::max(decoded.image.sizeInBytes(), kLeastCost));
     return decoded;
 }

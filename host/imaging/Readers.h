@@ -15,8 +15,9 @@ namespace imaging {
 inline constexpr QENSysTrace kTrace("Images");
 
 /// Sizes beyond this are a damaged or hostile file far more often than a texture.
+inline constexpr std::int64_t kMostPixels = 8192 * 8192;
 constexpr bool IsReasonableSize(std::int64_t width, std::int64_t height) {
-    constexpr std::int64_t kLongestSide = 16384, kMostPixels = 8192 * 8192;
+    constexpr std::int64_t kLongestSide = 16384;
     return width > 0 && height > 0 && width <= kLongestSide && height <= kLongestSide &&
            width * height <= kMostPixels;
 }

@@ -46,9 +46,9 @@ struct GraphicFile {
     mutable std::optional<QVector3D> tint;
 };
 
-/// Null when there is none. Every picture asks for the environment's maps, so the picture of the file found
-/// is kept while that file is unchanged. The graphic path is searched each time, a status call for each
-/// folder, so that a file put before the one found is found next.
+/// Null when there is none. Every picture asks for the environment's maps, so the picture of the file found,
+/// and its tint, are kept while that file gives the same image. The graphic path is searched as
+/// `VYRFindPath` does, so that a file put before the one found is found within about a second.
 const GraphicFile* FindGraphicFile(const VYRUnicodeString& name) {
     constexpr std::size_t kMostKept = 8;
     static std::map<VYRUnicodeString, GraphicFile> kept;
@@ -56,15 +56,25 @@ const GraphicFile* FindGraphicFile(const VYRUnicodeString& name) {
         name.empty() ? std::nullopt : VYRFindPath(name, VYRGetEnv("VYRGraphicPath").value_or(""));
     if (!path)
         return nullptr;
-    if (const auto found = kept.find(*path); found != kept.end() && found->second.stamp.IsUnchanged())
+    const auto found = kept.find(*path);
+    if (found != kept.end() && found->second.stamp.IsUnchanged())
         return &found->second;
-    kept.erase(*path);
-    GraphicFile file{VYRFileStamp(*path)};
-    if (!(file.image = VYRPixelImage::CreateFromFile(*path)))
+    VYRFileStamp stamp(*path);
+    VYRPixelImage_var image = VYRPixelImage::CreateFromFile(*path);
+    if (!image) {
+        kept.erase(*path);
         return nullptr;
+    }
+    // The reader gives the image that it keeps while the file's content is the same, which a stamp too
+    // young to be trusted does not tell.
+    if (found != kept.end() && found->second.image->Native().cacheKey() == image->Native().cacheKey()) {
+        found->second.stamp = stamp;
+        return &found->second;
+    }
+    kept.erase(*path);
     if (kept.size() == kMostKept)
         kept.clear();
-    return &kept.emplace(*path, std::move(file)).first->second;
+    return &kept.emplace(*path, GraphicFile{stamp, image}).first->second;
 }
 
 using Surface = VYRScene::Surface;

@@ -15,7 +15,11 @@
 #include <QTest>
 
 #include <filesystem>
+#include <future>
 #include <thread>
+
+#include <csignal>
+#include <sys/vfs.h>
 
 namespace {
 
@@ -325,8 +329,8 @@ void Begin(const Way& way, const fs::path& path, const QByteArray& bytes) {
     fs::create_symlink(target.filename(), path);
 }
 
-QByteArray BitmapOf(const QColor& color) {
-    QImage image(16, 16, QImage::Format_RGB32);
+QByteArray BitmapOf(const QColor& color, int side = 16) {
+    QImage image(side, side, QImage::Format_RGB32);
     image.fill(color);
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -414,23 +418,60 @@ TEST_F(FollowedFileTest, TexturesAndStudioMapsFollowTheirFileHoweverItIsChanged)
 }
 
 /// A folder that FUSE serves from another, as a network share serves what another machine saved: the
-/// system reports no change made in the other. Unmounted at the end.
+/// system reports no change made in the other. It can stop answering, as a share whose server hangs, and
+/// answers again before it is unmounted at the end.
 class FuseMount {
 public:
     FuseMount(const fs::path& served, const fs::path& at) : m_at(QString::fromStdString(at)) {
         fs::create_directories(at);
-        m_isMounted = QProcess::execute("bindfs", {QString::fromStdString(served), m_at}) == 0;
+        m_server.start("bindfs", {"-f", QString::fromStdString(served), m_at});
+        using namespace std::chrono;
+        constexpr auto kMountingTime = seconds(10);
+        constexpr long kFuseMagic = 0x65735546;
+        for (const auto start = steady_clock::now();
+             !m_isMounted && steady_clock::now() - start < kMountingTime &&
+             m_server.state() != QProcess::NotRunning;
+             std::this_thread::sleep_for(milliseconds(10))) {
+            struct statfs system {};
+            m_isMounted = statfs(at.c_str(), &system) == 0 && system.f_type == kFuseMagic;
+        }
     }
     ~FuseMount() {
+        Answer();
         if (m_isMounted && QProcess::execute("fusermount", {"-u", m_at}) != 0)
             QProcess::execute("fusermount3", {"-u", m_at});
+        if (!m_server.waitForFinished())
+            m_server.kill();
     }
     bool IsMounted() const { return m_isMounted; }
+    void StopAnswering() { kill(pid_t(m_server.processId()), SIGSTOP); }
+    void Answer() { kill(pid_t(m_server.processId()), SIGCONT); }
 
 private:
     QString m_at;
+    QProcess m_server;
     bool m_isMounted = false;
 };
+
+/// A mount, or the machine's own folder, in which `look` sees what it serves.
+struct Place {
+    const char* name;
+    bool isMounted;
+    /// Past which what is read of a file changed there is trusted.
+    std::chrono::milliseconds tick;
+};
+const Place kPlaces[] = {{"the local disk", false, kPastTheTick},
+                         {"a FUSE mount", true, std::chrono::milliseconds(2200)}};
+
+/// What the process has read from files and pipes so far.
+qint64 BytesRead() {
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray text = io.readAll();
+    const qsizetype at = text.indexOf("rchar:") + 6;
+    return text.mid(at, text.indexOf('\n', at) - at).trimmed().toLongLong();
+}
 
 TEST_F(FollowedFileTest, TextureOnAMountThatReportsNoChangeFollowsItsFile) {
     const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
@@ -445,6 +486,95 @@ TEST_F(FollowedFileTest, TextureOnAMountThatReportsNoChangeFollowsItsFile) {
     constexpr auto kToldAndTrusted = std::chrono::milliseconds(2200);
     EXPECT_EQ(TextureLooks(kWays[0], served / "texture.bmp", folder / "mount/texture.bmp", kToldAndTrusted),
               kTextureLooks);
+}
+
+// Every picture asks each material for its texture. A change, seen while its stamp is too young to be
+// trusted, costs a reading of the file for all of them, and one more to check it once the tick has passed.
+TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce) {
+    const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
+    fs::create_directory(served);
+    for (const Place& place : kPlaces) {
+        SCOPED_TRACE(place.name);
+        if (place.isMounted && !fs::exists("/dev/fuse"))
+            GTEST_SKIP() << "this machine has no FUSE device, so no folder can be mounted";
+        const std::optional<FuseMount> mount =
+            place.isMounted ? std::optional<FuseMount>(std::in_place, served, folder / "mount")
+                            : std::nullopt;
+        ASSERT_TRUE(!mount || mount->IsMounted()) << "bindfs could not mount " << served;
+        const fs::path texture = served / (std::string("shared") + (mount ? "-mounted" : "") + ".bmp");
+        const fs::path read = mount ? folder / "mount" / texture.filename() : texture;
+
+        constexpr int kSide = 512;
+        Rewrite(texture, BitmapOf(Qt::red, kSide));
+        std::this_thread::sleep_for(place.tick);
+        std::vector<VYRVar<VYRIHardwareMaterial>> materials;
+        for (int i = 0; i < 5; ++i) {
+            Sample sample = CreateSample("shares the texture");
+            sample.material->SetMaterialType(VYRMaterialType::Textured, Notify::No);
+            sample.material->SetTextureImage(VYRCreateDocument(read.string()));
+            materials.push_back(VYRQuery<VYRIHardwareMaterial>(sample.material));
+        }
+        const auto frame = [&] {
+            std::string hues;
+            for (const auto& material : materials)
+                hues +=
+                    material->GetTextureImage() ? Hue(MiddleOf(material->GetTextureImage()->Native())) : '-';
+            return hues;
+        };
+        ASSERT_EQ(frame(), "rrrrr");
+
+        const QByteArray blue = BitmapOf(Qt::blue, kSide);
+        QFile file(texture);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.write(blue);
+        file.close();
+        const qint64 before = BytesRead();
+        std::string hues;
+        for (const auto start = std::chrono::steady_clock::now();
+             std::chrono::steady_clock::now() - start < place.tick + std::chrono::milliseconds(200);
+             std::this_thread::sleep_for(std::chrono::milliseconds(5)))
+            hues = frame();
+        EXPECT_EQ(hues, "bbbbb");
+        EXPECT_LE(BytesRead() - before, 2 * blue.size() + (64 << 10))
+            << "bytes read, for a file of " << blue.size();
+    }
+}
+
+// A thumbnail searches the graphic path for the studio's map and its geometry. A folder on a share that
+// stops answering holds up no picture, and a map put in an earlier folder shows within about a second.
+TEST_F(FollowedFileTest, GraphicPathIsSearchedOnceASecondAndAHungShareHoldsUpNoPicture) {
+    const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
+    fs::create_directory(served);
+    if (!fs::exists("/dev/fuse"))
+        GTEST_SKIP() << "this machine has no FUSE device, so no folder can be mounted";
+    FuseMount share(served, folder / "mount");
+    ASSERT_TRUE(share.IsMounted()) << "bindfs could not mount " << served;
+    const std::string graphics = VYRGetEnv("VYRGraphicPath").value_or("");
+    SetEnv("VYRGraphicPath", ((folder / "mount").string() + ':' + graphics).c_str());
+    const QImage white = Thumbnail(SampleNamed("Red"));
+
+    using namespace std::chrono;
+    std::this_thread::sleep_for(milliseconds(1100));
+    share.StopAnswering();
+    // Should the thumbnail wait for the share, the share answers again after a while.
+    std::promise<void> drawn;
+    std::thread answer([&share, isDrawn = drawn.get_future()] {
+        isDrawn.wait_for(seconds(4));
+        share.Answer();
+    });
+    const auto start = steady_clock::now();
+    EXPECT_EQ(Changed(white, Thumbnail(SampleNamed("Red"))), 0);
+    EXPECT_LT(steady_clock::now() - start, seconds(1)) << "the thumbnail waited for the share";
+    drawn.set_value();
+    answer.join();
+
+    QFile original((graphics + "/studio_white_design_Diffuse_Map.dds").c_str());
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    Rewrite(served / "studio_white_design_Diffuse_Map.dds", CyanStudioMap(original.readAll()));
+    std::this_thread::sleep_for(milliseconds(1100));
+    Thumbnail(SampleNamed("Red"));
+    std::this_thread::sleep_for(milliseconds(100));
+    EXPECT_GT(Changed(white, Thumbnail(SampleNamed("Red"))), 50) << "the map put in the earlier folder";
 }
 
 TEST_F(PreviewTest, UnchangedValuesAreNotPushedAgain) {
