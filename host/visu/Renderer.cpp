@@ -94,7 +94,8 @@ std::vector<Surface> SurfacesOf(const VYR3DRep& scene) {
 
 /// The lights in the world's frame, exposed so that the brightest diffuse spot is as bright as its colour.
 struct Lights {
-    Lights(const VYRVisInfiniteEnvironment& environment, const QMatrix4x4& eyeToWorld) {
+    Lights(const VYRScene& scene, const QMatrix4x4& eyeToWorld) {
+        const VYRVisInfiniteEnvironment& environment = scene.environment;
         const QVector3D toEye = eyeToWorld.mapVector({0, 0, 1});
         const auto add = [&](const VYRVisLight& light, QVector3D direction) {
             if (count == kMostLights)
@@ -113,8 +114,8 @@ struct Lights {
 
         // The usual global illumination, a grey of 0.6, lights a surface with its full ambient colour.
         ambient = ToQt(environment.globalIllumination).toVector3D() / 0.6f;
-        if (const GraphicFile* map = FindGraphicFile(environment.diffuseMap))
-            ambient *= map->Tint();
+        if (const auto& tint = scene.ambientTint)
+            ambient *= ToQt(*tint);
     }
 
     void Expose(QVector3D toEye) {
@@ -194,16 +195,16 @@ QMatrix4x4 TileFrame(const VYRMapping& mapping) {
 
 class Frame {
 public:
-    Frame(GlDevice& gl, const VYR3DCamera& camera, const VYR3DBoundingSphere& bounds,
-          const VYRVisInfiniteEnvironment& environment, QSize size)
-        : m_gl(gl), m_environment(environment), m_bounds(bounds), m_eye(ToQt(camera.origin)),
-          m_view(ViewOf(camera)), m_lights(environment, m_view.inverted()) {
+    Frame(GlDevice& gl, const VYRScene& scene, QSize size)
+        : m_gl(gl), m_scene(scene), m_environment(scene.environment), m_bounds(scene.bounds),
+          m_eye(ToQt(scene.camera.origin)), m_view(ViewOf(scene.camera)), m_lights(scene, m_view.inverted()) {
+        const VYR3DCamera& camera = scene.camera;
         const float distance = std::max((m_eye - ToQt(camera.target)).length(), 1.f);
         const float near = distance / 50, half = near * std::tan(camera.angle * VYRDegreeToRadian);
         const QSizeF extent = QSizeF(size) * half / std::min(size.width(), size.height());
         // Upside down, because OpenGL gives its rows from the bottom and pictures want them from the top.
         m_toClip.frustum(-extent.width(), extent.width(), extent.height(), -extent.height(), near,
-                         distance + 10 * bounds.radius);
+                         distance + 10 * scene.bounds.radius);
         m_toClip *= m_view;
     }
 
@@ -332,8 +333,8 @@ private:
     VYRPixelImage_var EnvironmentOf(const Surface& surface) const {
         if (!surface.Mirrors() || surface.shading.environment)
             return surface.shading.environment;
-        const GraphicFile* own = FindGraphicFile(m_environment.specularMap);
-        return own ? own->image
+        return m_scene.mirrored
+                   ? m_scene.mirrored
                    : VYRPixelImage_var(VYRTexturePixelImage::GetImageFromList("DefaultEnvironment"));
     }
 
@@ -420,6 +421,7 @@ private:
     }
 
     GlDevice& m_gl;
+    const VYRScene& m_scene;
     const VYRVisInfiniteEnvironment& m_environment;
     VYR3DBoundingSphere m_bounds;
     QVector3D m_eye;
@@ -431,24 +433,28 @@ private:
 
 VYRScene VYRScene::Of(const VYR3DViewpoint& viewpoint, const VYRVisInfiniteEnvironment& environment) {
     const VYR3DRep_var scene = viewpoint.GetScene();
-    VYRScene drawn{viewpoint.GetCamera(), scene->GetBoundingElement(), environment, SurfacesOf(*scene), {}};
+    VYRScene drawn{viewpoint.GetCamera(), scene->GetBoundingElement(), environment, SurfacesOf(*scene)};
+    if (const GraphicFile* file = FindGraphicFile(environment.diffuseMap)) {
+        const QVector3D tint = file->Tint();
+        drawn.ambientTint = VYRColor{tint.x(), tint.y(), tint.z()};
+    }
+    if (const GraphicFile* file = FindGraphicFile(environment.specularMap))
+        drawn.mirrored = file->image;
     const auto add = [&drawn](const VYRPixelImage* picture) {
         drawn.pictureContents.push_back(picture ? picture->Native().cacheKey() : 0);
     };
+    add(drawn.mirrored);
     for (const Surface& surface : drawn.surfaces) {
         add(surface.shading.environment);
         for (const auto& [role, picture] : surface.shading.maps)
             add(picture);
-    }
-    for (const VYRUnicodeString* name : {&environment.diffuseMap, &environment.specularMap}) {
-        const GraphicFile* file = FindGraphicFile(*name);
-        add(file ? file->image.Get() : nullptr);
     }
     return drawn;
 }
 
 VYRScene VYRScene::WithoutPictures() const {
     VYRScene stripped = *this;
+    stripped.mirrored = nullptr;
     for (Surface& surface : stripped.surfaces) {
         surface.shading.environment = nullptr;
         for (auto& [role, picture] : surface.shading.maps)
@@ -466,7 +472,7 @@ VYRPixelImage_var VYRRender(const VYRScene& scene, VYRSize size) {
         kRenderTrace.Error("Cannot draw a picture of %d x %d", size.width, size.height);
         return nullptr;
     }
-    Frame(*gl, scene.camera, scene.bounds, scene.environment, pixels).Draw(scene.surfaces);
+    Frame(*gl, scene, pixels).Draw(scene.surfaces);
     const QImage picture = gl->ReadPicture(pixels);
     gl->Collect();
     kRenderTrace.Info("Drew a picture of %d x %d", size.width, size.height);

@@ -35,8 +35,12 @@ struct VYRScene {
     VYR3DBoundingSphere bounds;
     VYRVisInfiniteEnvironment environment;
     std::vector<Surface> surfaces;
-    /// The content's key of each picture that the scene shows, the graphic path's among them: a picture
-    /// may be written anew in place, and a file of the path may change.
+    /// What the graphic path gives of the surroundings, found once for the picture: the hue of the light
+    /// that its diffuse map sheds, and the picture that a material without an environment of its own
+    /// mirrors.
+    std::optional<VYRColor> ambientTint;
+    VYRPixelImage_var mirrored;
+    /// The content's key of each picture that the scene shows: a picture may be written anew in place.
     std::vector<std::int64_t> pictureContents;
 
     bool operator==(const VYRScene&) const = default;
