@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QTest>
 
 namespace {
 
@@ -203,6 +204,7 @@ Measurement BarePanelReopening() {
 /// of decoded files and of thumbnails fill, and then stays: the measured side runs after the reference,
 /// so that it compares the second thousand with the first.
 constexpr int kEditionsToFillCaches = 1000;
+constexpr int kRestAfterEditions = 1500;
 
 /// The resident memory once the process has been through `count` more editions, of every sample in turn.
 Measurement MemoryAfter(int count) {
@@ -221,6 +223,8 @@ Measurement MemoryAfter(int count) {
             Session::Settle();
             Session::Click(i % 3 ? "Cancel" : "OK");
         }
+        // The host gives back what the editions freed once the user rests a second after the last.
+        QTest::qWait(kRestAfterEditions);
         return ResidentMegabytes(QCoreApplication::applicationPid());
     };
 }

@@ -1,10 +1,37 @@
 #include "host/core/Command.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
 #include <unordered_set>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
 std::unordered_set<VYRCommand*> g_commands;
+
+/// A window that an edition leaves, a dialog or a panel, held pictures of some megabytes, and the heap
+/// keeps what is freed: after a thousand editions it holds some 40 MB that nobody uses. It is given back
+/// to the system once the user has rested a second after the last window went, since the pages given
+/// back cost a fault each when an edition that follows at once takes them again.
+void GiveBackFreedMemoryAtRest() {
+#ifdef __GLIBC__
+    constexpr int kRestMilliseconds = 1000;
+    static QPointer<QTimer> rest;
+    if (!rest && QCoreApplication::instance()) {
+        rest = new QTimer(QCoreApplication::instance());
+        rest->setSingleShot(true);
+        rest->setInterval(kRestMilliseconds);
+        rest->callOnTimeout([] { malloc_trim(0); });
+    }
+    if (rest)
+        rest->start();
+#endif
+}
 
 } // namespace
 
@@ -31,9 +58,11 @@ void VYRCommand::SetFather(VYRCommand* father) {
 void VYRCommand::RequestDelayedDestruction() {
     if (std::exchange(m_ending, true))
         return;
-    VYRCallbackScope::Defer([command = VYRWeak<VYRCommand>(this)] {
+    VYRCallbackScope::Defer([command = VYRWeak<VYRCommand>(this), isWindow = !m_father] {
         if (command)
             command->Destroy();
+        if (isWindow)
+            GiveBackFreedMemoryAtRest();
     });
 }
 
