@@ -196,8 +196,8 @@ QMatrix4x4 TileFrame(const VYRMapping& mapping) {
 class Frame {
 public:
     Frame(GlDevice& gl, const VYRScene& scene, QSize size)
-        : m_gl(gl), m_scene(scene), m_environment(scene.environment), m_bounds(scene.bounds),
-          m_eye(ToQt(scene.camera.origin)), m_view(ViewOf(scene.camera)), m_lights(scene, m_view.inverted()) {
+        : m_gl(gl), m_scene(scene), m_eye(ToQt(scene.camera.origin)), m_view(ViewOf(scene.camera)),
+          m_lights(scene, m_view.inverted()) {
         const VYR3DCamera& camera = scene.camera;
         const float distance = std::max((m_eye - ToQt(camera.target)).length(), 1.f);
         const float near = distance / 50, half = near * std::tan(camera.angle * VYRDegreeToRadian);
@@ -259,7 +259,7 @@ private:
     /// The sky, and the ground when the eye is above it. Each separate object casts a soft round shadow:
     /// x and y of its middle, its radius, its darkness.
     Background BackgroundOf(const std::vector<Surface>& surfaces) const {
-        const auto& ground = m_environment.groundPlane;
+        const auto& ground = m_scene.environment.groundPlane;
         Background background;
         std::vector<QVector4D>& shadows = background.shadows;
         float height = ground ? ground->height : 0;
@@ -281,14 +281,15 @@ private:
             background.definitions =
                 "#define GROUND\n#define SHADOWS " + QByteArray::number(shadows.size()) + '\n';
             background.eye = m_eye;
-            background.place = QVector4D(m_bounds.center.x, m_bounds.center.y, height, m_bounds.radius);
+            background.place =
+                QVector4D(m_scene.bounds.center.x, m_scene.bounds.center.y, height, m_scene.bounds.radius);
             background.color = ToQt(ground->color);
             background.gridColor = ToQt(ground->gridColor);
             background.shadowColor = ToQt(ground->shadowColor);
         }
         background.fromClip = m_toClip.inverted();
-        background.top = ToQt(m_environment.skyTop);
-        background.bottom = ToQt(m_environment.skyBottom);
+        background.top = ToQt(m_scene.environment.skyTop);
+        background.bottom = ToQt(m_scene.environment.skyBottom);
 
         QByteArray& key = background.key;
         const auto add = [&key](const auto* values, std::size_t count) {
@@ -422,8 +423,6 @@ private:
 
     GlDevice& m_gl;
     const VYRScene& m_scene;
-    const VYRVisInfiniteEnvironment& m_environment;
-    VYR3DBoundingSphere m_bounds;
     QVector3D m_eye;
     QMatrix4x4 m_view, m_toClip;
     Lights m_lights;

@@ -49,8 +49,3 @@ struct VYRScene {
 /// Draws the scene, off screen. Viewers and thumbnails both come here. Null, with a trace that says why,
 /// without OpenGL or for a size that is empty or too large.
 VYRPixelImage_var VYRRender(const VYRScene& scene, VYRSize size);
-/// Draws what a viewpoint shows, asking each object for its graphic material.
-inline VYRPixelImage_var VYRRender(const VYR3DViewpoint& viewpoint,
-                                   const VYRVisInfiniteEnvironment& environment, VYRSize size) {
-    return VYRRender(VYRScene::Of(viewpoint, environment), size);
-}

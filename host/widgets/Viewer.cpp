@@ -8,6 +8,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <cmath>
@@ -143,17 +144,13 @@ void VYRViewer::SetFrozen(bool frozen) {
 }
 
 VYRScene VYRViewer::Scene() {
-    m_drawing = true;
-    VYRScene scene = VYRScene::Of(*m_viewpoint, m_environment);
-    m_drawing = false;
-    return scene;
+    const QScopedValueRollback drawing(m_drawing, true);
+    return VYRScene::Of(*m_viewpoint, m_environment);
 }
 
 VYRPixelImage_var VYRViewer::Draw(const VYRScene& scene, VYRSize size) {
-    m_drawing = true;
-    const auto picture = VYRRender(scene, size);
-    m_drawing = false;
-    return picture;
+    const QScopedValueRollback drawing(m_drawing, true);
+    return VYRRender(scene, size);
 }
 
 // Translating a material may write into it; that is part of the picture being drawn, not a new change.

@@ -417,6 +417,11 @@ TEST_F(FollowedFileTest, TexturesAndStudioMapsFollowTheirFileHoweverItIsChanged)
     }
 }
 
+/// Only a machine without the device cannot mount; ./test installs bindfs wherever there is one, and a
+/// mount that could be made and is not fails the test.
+bool HasFuseDevice() { return fs::exists("/dev/fuse"); }
+constexpr const char* kNoFuseDevice = "this machine has no FUSE device, so no folder can be mounted";
+
 /// A folder that FUSE serves from another, as a network share serves what another machine saved: the
 /// system reports no change made in the other. It can stop answering, as a share whose server hangs, and
 /// answers again before it is unmounted at the end.
@@ -476,9 +481,8 @@ qint64 BytesRead() {
 TEST_F(FollowedFileTest, TextureOnAMountThatReportsNoChangeFollowsItsFile) {
     const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
     fs::create_directory(served);
-    // Only a machine without the device cannot mount; ./test installs bindfs wherever there is one.
-    if (!fs::exists("/dev/fuse"))
-        GTEST_SKIP() << "this machine has no FUSE device, so no folder can be mounted";
+    if (!HasFuseDevice())
+        GTEST_SKIP() << kNoFuseDevice;
     const FuseMount mount(served, folder / "mount");
     ASSERT_TRUE(mount.IsMounted()) << "bindfs could not mount " << served;
     // The mount may tell the old status for a second, and the host trusts what it reads of such a mount
@@ -495,8 +499,8 @@ TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce
     fs::create_directory(served);
     for (const Place& place : kPlaces) {
         SCOPED_TRACE(place.name);
-        if (place.isMounted && !fs::exists("/dev/fuse"))
-            GTEST_SKIP() << "this machine has no FUSE device, so no folder can be mounted";
+        if (place.isMounted && !HasFuseDevice())
+            GTEST_SKIP() << kNoFuseDevice;
         const std::optional<FuseMount> mount =
             place.isMounted ? std::optional<FuseMount>(std::in_place, served, folder / "mount")
                             : std::nullopt;
@@ -545,8 +549,8 @@ TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce
 TEST_F(FollowedFileTest, GraphicPathIsSearchedOnceASecondAndAHungShareHoldsUpNoPicture) {
     const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
     fs::create_directory(served);
-    if (!fs::exists("/dev/fuse"))
-        GTEST_SKIP() << "this machine has no FUSE device, so no folder can be mounted";
+    if (!HasFuseDevice())
+        GTEST_SKIP() << kNoFuseDevice;
     FuseMount share(served, folder / "mount");
     ASSERT_TRUE(share.IsMounted()) << "bindfs could not mount " << served;
     const std::string graphics = VYRGetEnv("VYRGraphicPath").value_or("");
