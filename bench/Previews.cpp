@@ -5,18 +5,19 @@
 
 #include <QAbstractSlider>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSlider>
 #include <QTemporaryDir>
 
 namespace {
 
-/// Each turn moves the slider's handle by one step with the pointer, and waits until the picture that
-/// shows the change has been painted anew.
-void StepSlider(benchmark::State& state, QAbstractSlider* slider, QWidget* shown) {
+/// Each turn moves the slider's handle by one step with the pointer, and waits until the pictures that
+/// show the change have been painted anew.
+void StepSlider(benchmark::State& state, QAbstractSlider* slider, const std::vector<QWidget*>& shown) {
     SliderHand hand(slider);
     for (auto _ : state) {
         hand.Step();
-        Session::AwaitPaint(shown);
+        Session::AwaitPaints(shown);
     }
 }
 
@@ -45,7 +46,7 @@ Measurement LightingSlider() {
         if (view->size() != DockedViewSize())
             throw std::runtime_error("the view is not at its docked size");
         auto* slider = Session::Find<QAbstractSlider>("DiffuseSlider");
-        return Timed([&](benchmark::State& state) { StepSlider(state, slider, view); })();
+        return Timed([&](benchmark::State& state) { StepSlider(state, slider, {view}); })();
     };
 }
 
@@ -55,7 +56,7 @@ Measurement ProceduralSlider() {
         session.Edit(session.SampleNamed("Marble"));
         QWidget* viewer = Session::Find("viewer");
         auto* slider = Session::Find<QAbstractSlider>("gainSld");
-        return Timed([&](benchmark::State& state) { StepSlider(state, slider, viewer); })();
+        return Timed([&](benchmark::State& state) { StepSlider(state, slider, {viewer}); })();
     };
 }
 
@@ -75,7 +76,7 @@ Measurement BareSliderView(QSize (*size)(), BareSphere::Objects objects) {
         row->addWidget(picture);
         window.show();
         Session::AwaitPaint(picture);
-        StepSlider(state, slider, picture);
+        StepSlider(state, slider, {picture});
     });
 }
 
@@ -110,6 +111,8 @@ void BareThumbnail(benchmark::State& state) {
         draw();
 }
 
+constexpr QSize kReflectionPreview{256, 256};
+
 QString LargeEnvironment() {
     static const QTemporaryDir folder;
     const QString path = folder.filePath("environment.jpg");
@@ -127,17 +130,41 @@ Measurement ReflectionSlider() {
         chrome.material->SetReflectionImage(VYRCreateDocument(LargeEnvironment().toStdString()));
         chrome.material->SetReflectionType(VYRReflectionType::Custom, Notify::Yes);
         session.Edit(chrome);
+        QWidget* view = session.View();
+        if (view->size() != DockedViewSize())
+            throw std::runtime_error("the view is not at its docked size");
         Session::Click("ReflectivityButton");
         auto* slider = Session::Find<QAbstractSlider>("WidthSlider");
         QWidget* preview = Session::Find("ReflectivityImagePreview");
-        return Timed([&](benchmark::State& state) { StepSlider(state, slider, preview); })();
+        return Timed([&](benchmark::State& state) { StepSlider(state, slider, {preview, view}); })();
     };
 }
 
-void DecodeEnvironment(benchmark::State& state) {
+/// The least program that shows what a step of the reflection slider changes: at each move of a bare
+/// slider, one decode of the image, scaled down into a bare preview of the dialog's size, and a bare
+/// picture at the size of the docked 3D view, in a window of its own as the workbench's is, drawn anew.
+void BareReflectionStep(benchmark::State& state) {
     const QString path = LargeEnvironment();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(QImage(path));
+    QWidget dialog;
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(0, 100);
+    slider->setValue(50);
+    auto* preview = new QLabel;
+    preview->setFixedSize(kReflectionPreview);
+    auto* row = new QHBoxLayout(&dialog);
+    row->addWidget(preview);
+    row->addWidget(slider);
+    BarePicture view;
+    view.setFixedSize(DockedViewSize());
+    QObject::connect(slider, &QSlider::valueChanged, &view, [&] {
+        preview->setPixmap(QPixmap::fromImage(
+            QImage(path).scaled(kReflectionPreview, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+        view.Redraw();
+    });
+    view.show();
+    dialog.show();
+    Session::AwaitPaints({preview, &view});
+    StepSlider(state, slider, {preview, &view});
 }
 
 const bool kAdded = AddFigure({"slider event to new picture in the docked 3D view", LightingSlider(),
@@ -146,6 +173,6 @@ const bool kAdded = AddFigure({"slider event to new picture in the docked 3D vie
                                BareSliderView(ClassicViewerSize, BareSphere::Objects::Preview), 10}) &&
                     AddFigure({"256 x 256 thumbnail", Thumbnail(), Timed(BareThumbnail), 1.5, "ms", 3}) &&
                     AddFigure({"a step of a reflection slider, 4096 x 2048 image", ReflectionSlider(),
-                               Timed(DecodeEnvironment), 1});
+                               Timed(BareReflectionStep), 1});
 
 } // namespace

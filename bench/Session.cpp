@@ -97,19 +97,25 @@ void Session::Settle() {
         QApplication::processEvents();
 }
 
-void Session::AwaitPaint(QWidget* widget) {
+void Session::AwaitPaint(QWidget* widget) { AwaitPaints({widget}); }
+
+void Session::AwaitPaints(const std::vector<QWidget*>& widgets) {
     struct Watcher : QObject {
-        bool eventFilter(QObject*, QEvent* event) override {
-            painted = painted || event->type() == QEvent::Paint;
+        bool eventFilter(QObject* widget, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                std::erase(unpainted, widget);
             return false;
         }
-        bool painted = false;
+        std::vector<QObject*> unpainted;
     } watcher;
-    widget->installEventFilter(&watcher);
-    for (const QDeadlineTimer deadline(kLongestWaitMilliseconds); !watcher.painted;
+    watcher.unpainted.assign(widgets.begin(), widgets.end());
+    for (QWidget* widget : widgets)
+        widget->installEventFilter(&watcher);
+    for (const QDeadlineTimer deadline(kLongestWaitMilliseconds); !watcher.unpainted.empty();
          QApplication::processEvents())
         if (deadline.hasExpired())
-            throw std::runtime_error(widget->objectName().toStdString() + " is not painted");
+            throw std::runtime_error(watcher.unpainted.front()->objectName().toStdString() +
+                                     " is not painted");
 }
 
 SliderHand::SliderHand(QAbstractSlider* slider) : m_slider(slider) {

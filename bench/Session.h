@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QAbstractSlider;
 
@@ -36,6 +37,8 @@ public:
     static void Settle();
     /// Returns when the widget has next been painted.
     static void AwaitPaint(QWidget* widget);
+    /// Returns when each of the widgets has been painted since the call.
+    static void AwaitPaints(const std::vector<QWidget*>& widgets);
 
 private:
     /// Null when there is none.
