@@ -1,4 +1,5 @@
 #include "host/visu/ShaderFile.h"
+#include "host/core/System.h"
 #include "host/model/ShaderFiles.h"
 #include "support/Fixture.h"
 
@@ -7,10 +8,15 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -251,6 +257,105 @@ TEST_F(ShaderFileTest, AFileThatReportsNoSizeIsReadOnlyToTheBound) {
     EXPECT_EQ(shown, "");
     EXPECT_NE(written.find("No shader from /proc/self/pagemap: it is larger than 16 MB"), std::string::npos)
         << written;
+}
+
+// What is not whole text is refused with its reason, as the effect or as an include, instead of read with
+// question marks in the place of what the decoder could not read, or held up by a file that never ends.
+TEST_F(ShaderFileTest, WhatIsNotWholeTextGivesNoShaderAndSaysWhy) {
+    using enum QStringConverter::Encoding;
+    // Units of UTF-16 or UTF-32 in a comment after their byte order mark, then "float Gloss = 1;".
+    const auto encoded = [](QStringConverter::Encoding encoding, std::vector<std::uint32_t> units) {
+        const bool isWide = encoding == Utf32LE || encoding == Utf32BE;
+        const bool isBig = encoding == Utf16BE || encoding == Utf32BE;
+        units.insert(units.begin(), {0xFEFF, '/', '/'});
+        for (const char c : std::string_view("\nfloat Gloss = 1;\n"))
+            units.push_back(static_cast<unsigned char>(c));
+        QByteArray bytes;
+        for (const std::uint32_t unit : units)
+            for (int byte = 0, size = isWide ? 4 : 2; byte < size; ++byte)
+                bytes += char(unit >> (8 * (isBig ? size - 1 - byte : byte)));
+        return bytes;
+    };
+    const std::string damaged = "its UTF-16 or UTF-32 text is damaged";
+    const std::string fifo = WriteFile("fifo/effect.fx", "") + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        QByteArray effect;
+        std::string path = {};
+        std::string why = {};
+    } cases[] = {
+        {"a pair of surrogates in UTF-16", encoded(Utf16LE, {'A', 0xD83D, 0xDE00})},
+        {"a lone high surrogate in UTF-16", encoded(Utf16LE, {'A', 0xD83D, 'B'}), {}, damaged},
+        {"a high surrogate last in UTF-16", encoded(Utf16BE, {'A'}) + QByteArray("\xD8\x3D", 2), {}, damaged},
+        {"a lone low surrogate in UTF-16", encoded(Utf16BE, {0xDE00}), {}, damaged},
+        {"two high surrogates in UTF-16", encoded(Utf16LE, {0xD83D, 0xD83D, 0xDE00}), {}, damaged},
+        {"a character of the last plane in UTF-32", encoded(Utf32LE, {0x10FFFD})},
+        {"beyond U+10FFFF in UTF-32", encoded(Utf32LE, {0x110000}), {}, damaged},
+        {"a surrogate in UTF-32", encoded(Utf32BE, {0xDFFF}), {}, damaged},
+        {"UTF-16 cut in the middle of a character", encoded(Utf16LE, {}).chopped(1), {}, damaged},
+        {"UTF-32 cut in the middle of a character", encoded(Utf32BE, {}).chopped(2), {}, damaged},
+        {"a FIFO that no one writes", {}, fifo, "it is not a regular file"},
+        {"a device that never ends", {}, "/dev/zero", "it is not a regular file"},
+    };
+    int index = 0;
+    for (const auto& [what, content, named, why] : cases) {
+        const QString folder = QString::number(index++) + '/';
+        const std::string path = named.empty() ? WriteFile(folder + "effect.fx", content) : named;
+        const std::string includer = WriteFile(folder + "includer.fx", "");
+        const QString up =
+            QFileInfo(QString::fromStdString(includer)).dir().relativeFilePath(QString::fromStdString(path));
+        WriteFile(folder + "includer.fx", "#include \"" + up.toUtf8() + "\"\nfloat Kept = 1;\n");
+        std::optional<VYRShaderDeclarations> shown;
+        std::string included;
+        const std::string written = TracesOf("ShaderFiles", [&] {
+            shown = VYRReadShaderFile(path);
+            included = Read(includer);
+        });
+        EXPECT_EQ(shown.has_value(), why.empty()) << what;
+        EXPECT_EQ(included, why.empty() ? "Gloss=1 Kept=1" : "Kept=1") << what;
+        if (!why.empty()) {
+            EXPECT_NE(written.find("No shader from " + path + ": " + why), std::string::npos)
+                << what << written;
+            EXPECT_NE(written.find("not followed: " + why), std::string::npos) << what << written;
+        }
+    }
+}
+
+// A file that is a text when the reader looks at it, and a FIFO that no one writes by the time it opens
+// it, would hold the thread that edits for good.
+TEST_F(ShaderFileTest, AFileSwappedForAFifoHoldsNoReaderUp) {
+    const QString path = QString::fromStdString(WriteFile("swapped/effect.fx", "float Gloss = 1;\n"));
+    const QByteArray text = (path + ".text").toUtf8(), fifo = (path + ".fifo").toUtf8(),
+                     next = (path + ".next").toUtf8(), swapped = path.toUtf8();
+    ASSERT_TRUE(QFile::copy(path, path + ".text"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<int> reads = 0;
+    std::atomic<bool> isDone = false, isHeld = false;
+    std::thread reader([&] {
+        for (int time = 0; time < 20000 && !isHeld; ++time, ++reads)
+            VYRReadTextFile(path.toStdString());
+        isDone = true;
+    });
+    int lastReads = -1;
+    auto progressed = std::chrono::steady_clock::now();
+    for (bool isFifo = false; !isDone; isFifo = !isFifo) {
+        // A link renamed over the path, so that the path is always one or the other.
+        ::link(isFifo ? fifo.constData() : text.constData(), next.constData());
+        ::rename(next.constData(), swapped.constData());
+        if (reads != lastReads) {
+            lastReads = reads;
+            progressed = std::chrono::steady_clock::now();
+        } else if (isHeld || std::chrono::steady_clock::now() - progressed > std::chrono::seconds(2)) {
+            // Lets the reader go: an opening that waits for a writer ends when one comes.
+            isHeld = true;
+            if (const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                ::close(writer);
+        }
+    }
+    reader.join();
+    EXPECT_FALSE(isHeld) << "a reader waited on a FIFO after " << lastReads << " reads";
+    std::printf("%d reads of a file swapped for a FIFO\n", lastReads);
 }
 
 /// The processor time of this thread, which other programs on the machine do not swell.
