@@ -1149,7 +1149,10 @@ Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder,
     // each of them is as it was, which a status call per file tells: an include may change, appear or go
     // while the effect stays the same.
     static QCache<QByteArray, Outcome> known(16);
-    const QByteArray key = QByteArray::fromStdString(folder + '\0' + file + '\0' + source);
+    // Made in place, since the source may be as large as a text file.
+    QByteArray key;
+    key.reserve(qsizetype(folder.size() + file.size() + source.size() + 2));
+    key.append(folder).append('\0').append(file).append('\0').append(source);
     Outcome outcome;
     if (const Outcome* kept = known.object(key);
         kept && std::ranges::all_of(kept->included, &VYRFileStamp::IsUnchanged)) {
