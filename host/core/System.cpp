@@ -120,8 +120,9 @@ std::optional<int> OpenedRegularFile(const QString& path, VYRString& whyNot) {
         return S_ISREG(status.st_mode);
     };
     const auto cannot = [&](int error) {
-        whyNot = error == ENOENT ? "it does not exist"
-                                 : "it cannot be opened: " + std::generic_category().message(error);
+        whyNot = error == ENOENT || error == ENOTDIR
+                     ? "it does not exist"
+                     : "it cannot be opened: " + std::generic_category().message(error);
         return std::nullopt;
     };
     struct stat status {};

@@ -110,10 +110,12 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
          {}},
         {"includes above the effect's folder, and those that cannot be followed",
          "#include \"missing.fxh\"\n#include \"../library/lights.fxh\"\n#include \"/etc/hostname\"\n"
+         "#include \"effect.fx/inner.fxh\"\n"
          "float Gloss = DEFAULT_GLOSS;\nfloat Kept = 1;\n",
          {{"library/lights.fxh", "float Lights = 1;\n"}},
          "Lights=1 Kept=1",
          {"Include missing.fxh in the effect not followed: it does not exist",
+          "Include effect.fx/inner.fxh in the effect not followed: it does not exist",
           "Include /etc/hostname in the effect not followed: only a path from the including file is followed",
           "Parameter Gloss skipped: its value cannot be read: DEFAULT_GLOSS is not a constant"}},
         {"integers as the program computes them, and the sign of a float's zero",
