@@ -19,6 +19,10 @@
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int kHostRelease = 1;
@@ -54,6 +58,35 @@ std::optional<QByteArray> ReadToBound(QFile& file, qint64 reportedSize) {
     }
 }
 
+/// Whether UTF-16 or UTF-32 holds only characters: the decoder puts a replacement character in the place
+/// of a lone surrogate, or of a code point beyond U+10FFFF, without an error.
+bool HoldsOnlyCharacters(const QByteArray& content, QStringConverter::Encoding encoding) {
+    using enum QStringConverter::Encoding;
+    const bool isBig = encoding == Utf16BE || encoding == Utf32BE;
+    const qsizetype unit = encoding == Utf32LE || encoding == Utf32BE ? 4 : 2;
+    const auto at = [&](qsizetype i) {
+        std::uint32_t value = 0;
+        for (qsizetype byte = 0; byte < unit; ++byte)
+            value |= std::uint32_t(static_cast<unsigned char>(content[i * unit + byte]))
+                     << (8 * (isBig ? unit - 1 - byte : byte));
+        return value;
+    };
+    const auto isSurrogate = [](std::uint32_t value) { return value >= 0xD800 && value <= 0xDFFF; };
+    const qsizetype count = content.size() / unit;
+    for (qsizetype i = 0; i < count; ++i) {
+        const std::uint32_t value = at(i);
+        if (unit == 4 && (value > 0x10FFFF || isSurrogate(value)))
+            return false;
+        if (unit == 2 && isSurrogate(value)) {
+            // A high surrogate, then a low one.
+            if (value >= 0xDC00 || i + 1 == count || at(i + 1) < 0xDC00 || at(i + 1) > 0xDFFF)
+                return false;
+            ++i;
+        }
+    }
+    return true;
+}
+
 /// The text in UTF-8 without a byte order mark, which would stand before the first word of every reader.
 /// Some editors save UTF-16 or UTF-32 with their mark, and those are read too; nothing when they are
 /// damaged. Text without a mark is given as it is.
@@ -66,11 +99,49 @@ std::optional<std::string> Decoded(const QByteArray& content) {
     // The decoder passes over half a character at the end without an error.
     const qsizetype unit =
         *encoding == QStringConverter::Utf32LE || *encoding == QStringConverter::Utf32BE ? 4 : 2;
+    if (content.size() % unit != 0 || !HoldsOnlyCharacters(content, *encoding))
+        return std::nullopt;
     QStringDecoder decoder(*encoding, QStringConverter::Flag::Stateless);
     const QString text = decoder.decode(content);
-    if (decoder.hasError() || content.size() % unit != 0)
+    if (decoder.hasError())
         return std::nullopt;
     return text.toStdString();
+}
+
+/// The file opened for reading, if it is a regular one; otherwise nothing, and `whyNot` says why. What is
+/// not a regular file is not opened, since opening a device may act on it; and what was opened is looked
+/// at again, since the path may lead to a FIFO or a device by then. It is opened without waiting, since
+/// opening a FIFO that no one writes waits for good.
+std::optional<int> OpenedRegularFile(const QString& path, VYRString& whyNot) {
+    const QByteArray name = QFile::encodeName(path);
+    const auto isRegular = [&](const struct stat& status) {
+        if (!S_ISREG(status.st_mode))
+            whyNot = S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file";
+        return S_ISREG(status.st_mode);
+    };
+    const auto cannot = [&](int error) {
+        whyNot = error == ENOENT || error == ENOTDIR
+                     ? "it does not exist"
+                     : "it cannot be opened: " + std::generic_category().message(error);
+        return std::nullopt;
+    };
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return cannot(errno);
+    if (!isRegular(status))
+        return std::nullopt;
+    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return cannot(errno);
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (::fstat(descriptor, &status) != 0 || !isRegular(status) || flags < 0 ||
+        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        if (whyNot.empty())
+            whyNot = "it cannot be opened: " + std::generic_category().message(errno);
+        ::close(descriptor);
+        return std::nullopt;
+    }
+    return descriptor;
 }
 
 } // namespace
@@ -201,26 +272,25 @@ std::optional<VYRUnicodeString> VYRGetRealPath(const VYRUnicodeString& path) {
 }
 
 std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRString* whyNot) {
-    QFile file(Text(path));
-    const QFileInfo info(file);
-    const char* problem = !info.exists()                   ? "it does not exist"
-                          : info.isDir()                   ? "it is a folder"
-                          : !info.isFile()                 ? "it is not a regular file"
-                          : file.size() > kLargestTextFile ? kTooLarge
-                                                           : nullptr;
+    VYRString problem;
+    QFile file;
     std::optional<QByteArray> content;
-    if (!problem && file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        content = ReadToBound(file, info.size());
-    const std::optional<std::string> text = content ? Decoded(*content) : std::nullopt;
-    if (text)
-        return text;
-    if (whyNot)
-        *whyNot = problem                    ? VYRString(problem)
-                  : !file.isOpen()           ? "it cannot be opened: " + file.errorString().toStdString()
-                  : !content && file.error() ? "it cannot be read: " + file.errorString().toStdString()
-                  : !content                 ? kTooLarge
-                                             : "its UTF-16 or UTF-32 text is damaged";
-    return std::nullopt;
+    if (const auto descriptor = OpenedRegularFile(Text(path), problem)) {
+        if (file.open(*descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+            content = file.size() > kLargestTextFile ? std::nullopt : ReadToBound(file, file.size());
+        else
+            ::close(*descriptor);
+        if (!content)
+            problem = !file.isOpen() ? "it cannot be opened: " + file.errorString().toStdString()
+                      : file.error() ? "it cannot be read: " + file.errorString().toStdString()
+                                     : kTooLarge;
+    }
+    std::optional<std::string> text = content ? Decoded(*content) : std::nullopt;
+    if (content && !text)
+        problem = "its UTF-16 or UTF-32 text is damaged";
+    if (!text && whyNot)
+        *whyNot = problem;
+    return text;
 }
 
 void VYRWarnOnce(const std::string& text) {

@@ -7,6 +7,7 @@
 #include <QCache>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -31,22 +32,31 @@ constexpr std::size_t kLargestEffect = 16 << 20;
 constexpr std::size_t kMostExpandedTokens = 1 << 20;
 /// Parentheses, braces and constructors within one value.
 constexpr int kDeepestValue = 64;
+/// The files that an effect's includes name, and the textures that it names, each checked again at every
+/// reading: real effects name tens, and each costs a status call or a search of the graphic path.
+constexpr std::size_t kMostIncludedFiles = 1024;
+constexpr std::size_t kMostTextures = 1024;
 
 enum class TokenKind : std::uint8_t { Word, Number, Text, Sign };
 
 /// A word, a number, a quoted text (quotes and escapes as written) or a single sign. Its text lives as
-/// long as the source it was read from.
+/// long as the source it was read from. Kept in 24 bytes, since a value or a macro may hold millions.
 struct Token {
     std::string_view text;
+    /// Where it was written, or where the macro that gave it was put in place: a line of a source, which
+    /// the preprocessor names.
+    std::uint32_t line = 0;
+    std::uint16_t source = 0;
     TokenKind kind = TokenKind::Sign;
     /// Nothing but blanks and comments before it on its line.
-    bool startsLine = false;
+    bool startsLine : 1 = false;
     /// It names a macro with arguments, which is not put in place.
-    bool isMacroWithArguments = false;
+    bool isMacroWithArguments : 1 = false;
 
     /// The sign, or nothing for any other token.
     char Sign() const { return kind == TokenKind::Sign ? text[0] : '\0'; }
 };
+static_assert(sizeof(Token) <= 3 * sizeof(void*));
 
 bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_'; }
 bool IsWordPart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -54,8 +64,9 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 /// The source with each line ended by "\n" alone, since editors also save "\r\n" or a bare "\r" that
 /// would hide every line end from the directives, and with a line that ends in a backslash joined to the
-/// next, wherever it stands.
-std::string Lines(std::string_view source) {
+/// next, wherever it stands. `joined` is given where each join is in the text made, to count lines as
+/// the author sees them.
+std::string Lines(std::string_view source, std::vector<std::size_t>& joined) {
     // Just after the line end at `at`, or `at` itself when there is none.
     const auto afterLineEnd = [&](std::size_t at) {
         const bool isReturn = at < source.size() && source[at] == '\r';
@@ -76,6 +87,8 @@ std::string Lines(std::string_view source) {
             at = afterLineEnd(special + 1);
             if (at == special + 1)
                 lines += '\\';
+            else
+                joined.push_back(lines.size());
         }
     }
 }
@@ -83,7 +96,9 @@ std::string Lines(std::string_view source) {
 /// Cuts a source into tokens, without its blanks and comments.
 class Lexer {
 public:
-    explicit Lexer(std::string_view text) : m_text(text) {}
+    /// `joined` says where lines were joined in `text`, and `source` is what tokens name as theirs.
+    Lexer(std::string_view text, std::span<const std::size_t> joined, std::uint16_t source)
+        : m_text(text), m_joined(joined), m_source(source) {}
 
     /// False at the end, or when a text is not closed on its line or a comment at all: then `error` says
     /// so, since what follows would be lost without a word.
@@ -92,7 +107,7 @@ public:
         while (m_at < m_text.size()) {
             const char c = m_text[m_at];
             if (c == '\n')
-                startsLine = true, ++m_at;
+                startsLine = true, ++m_at, ++m_line;
             else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v')
                 ++m_at;
             else if (c == '/' && m_at + 1 < m_text.size() && m_text[m_at + 1] == '/')
@@ -103,12 +118,15 @@ public:
                     error = "a comment /* is not closed";
                     return false;
                 }
+                m_line += std::count(m_text.begin() + m_at, m_text.begin() + end, '\n');
                 m_at = end + 2;
             } else
                 break;
         }
         if (m_at >= m_text.size())
             return false;
+        for (; m_nextJoin < m_joined.size() && m_joined[m_nextJoin] <= m_at; ++m_nextJoin)
+            ++m_line;
         const std::size_t start = m_at;
         const char c = m_text[m_at++];
         TokenKind kind = TokenKind::Sign;
@@ -137,20 +155,25 @@ public:
             }
             ++m_at;
         }
-        token = {m_text.substr(start, m_at - start), kind, startsLine};
+        token = {m_text.substr(start, m_at - start), m_line, m_source, kind};
+        token.startsLine = startsLine;
         return true;
     }
 
 private:
     std::string_view m_text;
-    std::size_t m_at = 0;
+    std::span<const std::size_t> m_joined;
+    std::uint16_t m_source;
+    std::size_t m_at = 0, m_nextJoin = 0;
+    std::uint32_t m_line = 1;
 };
 
 bool IsOctal(char c) { return c >= '0' && c <= '7'; }
 
 /// What a quoted text says, with its escapes read as a compiler reads them: hexadecimal digits run on
-/// after `\x`, and up to three octal digits follow a backslash. Nothing when an escape gives no byte,
-/// and then `badEscape` is that escape.
+/// after `\x`, and up to three octal digits follow a backslash. Nothing when an escape gives no byte, or
+/// a zero that would end the text for whoever reads it, as it ends a raw zero's file; and then
+/// `badEscape` is that escape.
 std::optional<std::string> TextOf(std::string_view quoted, std::string_view& badEscape) {
     static const std::unordered_map<char, char> escapes = {{'n', '\n'}, {'t', '\t'}, {'r', '\r'}, {'a', '\a'},
                                                            {'b', '\b'}, {'f', '\f'}, {'v', '\v'}};
@@ -176,7 +199,7 @@ std::optional<std::string> TextOf(std::string_view quoted, std::string_view& bad
         unsigned value = 0;
         const auto read =
             std::from_chars(inside.data() + start, inside.data() + end, value, isHexadecimal ? 16 : 8);
-        if (end == start || read.ec != std::errc() || value > 0xFF) {
+        if (end == start || read.ec != std::errc() || value > 0xFF || value == 0) {
             badEscape = inside.substr(escape, end - escape);
             return std::nullopt;
         }
@@ -201,6 +224,9 @@ public:
         Push(source, m_root, "the effect", 0);
     }
 
+    /// What a token's `source` stands for in a trace: "the effect", or an include as it is named.
+    const std::string& SourceName(const Token& token) const { return m_names[token.source]; }
+
     /// False at the end, or when the effect cannot be read: then `Error` says why.
     bool Next(Token& token) {
         for (;;) {
@@ -214,6 +240,8 @@ public:
                 Expansion& expansion = m_expansions.back();
                 next = expansion.macro->body[expansion.next++];
                 next.startsLine = false;
+                next.line = expansion.line;
+                next.source = expansion.source;
             } else if (!NextOfSources(next)) {
                 return false;
             }
@@ -224,13 +252,13 @@ public:
             } else if (macro != m_macros.end() && !macro->second.isExpanding) {
                 // A macro is not put in place inside its own body, so none loops.
                 m_expandedTokens += macro->second.body.size() + 1;
-                if (m_expandedTokens > kMostExpandedTokens) {
+                if (m_expandedTokens > kMostExpandedTokens || macro->second.isCut) {
                     m_error =
                         "its macros expand to more than " + std::to_string(kMostExpandedTokens) + " tokens";
                     return false;
                 }
                 macro->second.isExpanding = true;
-                m_expansions.push_back({&macro->second});
+                m_expansions.push_back({&macro->second, 0, next.line, next.source});
                 continue;
             }
             token = next;
@@ -246,24 +274,38 @@ private:
     struct Source {
         Lexer lexer;
         QString folder;
-        std::string name;
+        /// Its name, in the preprocessor's names.
+        std::uint16_t name;
         int depth;
         std::optional<Token> pending;
+        /// The names of the includes that it has carried out, as written: each gives the same again.
+        std::unordered_set<std::string_view> included = {};
     };
     struct Macro {
         std::vector<Token> body;
         bool takesArguments = false;
         bool isExpanding = false;
+        /// Its body holds more tokens than may be put in place, and was not kept.
+        bool isCut = false;
     };
     struct Expansion {
         Macro* macro;
         std::size_t next = 0;
+        std::uint32_t line = 0;
+        std::uint16_t source = 0;
+    };
+    struct Text {
+        std::string text;
+        std::vector<std::size_t> joined;
     };
 
-    void Push(std::string text, QString folder, std::string name, int depth) {
+    void Push(std::string_view text, QString folder, std::string name, int depth) {
         m_size += text.size();
-        m_texts.push_back(Lines(text));
-        m_sources.push_back({Lexer(m_texts.back()), std::move(folder), std::move(name), depth, {}});
+        Text& lines = m_texts.emplace_back();
+        lines.text = Lines(text, lines.joined);
+        m_names.push_back(std::move(name));
+        const auto index = static_cast<std::uint16_t>(m_names.size() - 1);
+        m_sources.push_back({Lexer(lines.text, lines.joined, index), std::move(folder), index, depth, {}});
     }
 
     /// The next token of the innermost source, after the directives before it.
@@ -290,33 +332,43 @@ private:
     bool Directive() {
         Source& source = m_sources.back();
         m_line.clear();
+        // No macro may put more in place, so a longer line is not kept: its end only counts.
+        bool isCut = false;
         for (Token next; source.lexer.Next(next, m_error);) {
             if (next.startsLine) {
                 source.pending = next;
                 break;
             }
-            m_line.push_back(next);
+            if (m_line.size() <= kMostExpandedTokens + 2)
+                m_line.push_back(next);
+            else
+                isCut = true, m_line.back() = next;
         }
         if (!m_error.empty())
             return false;
         const std::string_view name = m_line.empty() ? "" : m_line[0].text;
         if (name == "define" && m_line.size() > 1 && m_line[1].kind == TokenKind::Word)
-            Define();
+            Define(isCut);
         else if (name == "undef" && m_line.size() > 1)
             m_macros.erase(m_line[1].text);
         else if (name == "include")
-            Include();
+            return Include();
         return true;
     }
 
-    void Define() {
+    void Define(bool isCut) {
         const std::string_view name = m_line[1].text;
         Macro macro;
         // Arguments are told from a value in parentheses by the parenthesis that touches the name.
         macro.takesArguments = m_line.size() > 2 && m_line[2].Sign() == '(' &&
                                m_line[2].text.data() == name.data() + name.size();
-        if (!macro.takesArguments)
-            macro.body.assign(m_line.begin() + 2, m_line.end());
+        macro.isCut = isCut && !macro.takesArguments;
+        // The line is given to the body rather than copied, since a body may be long.
+        if (!macro.takesArguments && !macro.isCut) {
+            macro.body = std::move(m_line);
+            macro.body.erase(macro.body.begin(), macro.body.begin() + 2);
+            m_line.clear();
+        }
         // A name that is known leaves `macro` as it was, to be compared.
         const auto [known, isNew] = m_macros.try_emplace(name, std::move(macro));
         const auto sameText = [](const Token& a, const Token& b) { return a.text == b.text; };
@@ -325,57 +377,89 @@ private:
             kTrace.Info("Macro %s defined again: its first definition is kept", name);
     }
 
-    void Include() {
-        const Source& source = m_sources.back();
-        std::string name;
+    /// False when the effect names more files than it may.
+    bool Include() {
+        Source& source = m_sources.back();
+        std::string_view written;
         if (m_line.size() == 2 && m_line[1].kind == TokenKind::Text) {
-            name = m_line[1].text.substr(1, m_line[1].text.size() - 2);
+            written = m_line[1].text.substr(1, m_line[1].text.size() - 2);
         } else if (m_line.size() > 2 && m_line[1].Sign() == '<' && m_line.back().Sign() == '>') {
             const char* start = m_line[1].text.data() + 1;
-            name.assign(start, m_line.back().text.data());
+            written = std::string_view(start, m_line.back().text.data() - start);
         } else {
-            kTrace.Warning("Include in %s not followed: its file is not named in quotes", source.name);
-            return;
+            kTrace.Warning("Include in %s not followed: its file is not named in quotes",
+                           m_names[source.name]);
+            return true;
         }
+        // Again, it gives what it gave the first time: the file was read, passed over or refused, and is
+        // neither read nor looked for again, whatever it costs, however often it is named.
+        if (!source.included.insert(written).second)
+            return true;
+        const std::string name(written), &from = m_names[source.name];
+        const auto refuse = [&](const std::string& whyNot) {
+            kTrace.Warning("Include %s in %s not followed: %s", name, from, whyNot);
+            return true;
+        };
         const QString given = QString::fromStdString(name);
+        if (m_root.isEmpty())
+            return refuse("the effect is in no folder");
+        if (QDir::isAbsolutePath(given) || given.startsWith('~'))
+            return refuse("only a path from the including file is followed");
         const QString path = QDir::cleanPath(source.folder + '/' + given);
+        // Another source may name it by the same path from its own folder.
+        if (const auto known = m_named.constFind(path); known != m_named.cend())
+            return known->empty() || refuse(*known);
+        if (m_stamps.size() == kMostIncludedFiles) {
+            m_error = "its includes name more than " + std::to_string(kMostIncludedFiles) + " files";
+            return false;
+        }
+        // Before anything is read, so that a change while it reads shows as another stamp; and before the
+        // link that it may be is followed, since a link may lead elsewhere when it is read again.
+        m_stamps.emplace_back(path.toStdString());
         const QString real = QFileInfo(path).canonicalFilePath();
         // Read once: a second time declares nothing new, since the first declaration of a name counts.
-        if (!real.isEmpty() && m_included.contains(real))
-            return;
+        if (!real.isEmpty() && m_included.contains(real)) {
+            m_named.insert(path, {});
+            return true;
+        }
+        if (source.depth >= kDeepestInclude)
+            return refuse("includes nest deeper than " + std::to_string(kDeepestInclude));
         std::string whyNot;
         std::optional<std::string> text;
-        if (m_root.isEmpty())
-            whyNot = "the effect is in no folder";
-        else if (QDir::isAbsolutePath(given) || given.startsWith('~'))
-            whyNot = "only a path from the including file is followed";
-        else if (source.depth >= kDeepestInclude)
-            whyNot = "includes nest deeper than " + std::to_string(kDeepestInclude);
-        else {
-            // Before the reading, so that a change while it reads shows as another stamp.
-            m_stamps.emplace_back(path.toStdString());
+        if (const auto refused = m_refused.constFind(real); !real.isEmpty() && refused != m_refused.cend())
+            whyNot = *refused;
+        else
             text = VYRReadTextFile(path.toStdString(), &whyNot);
-        }
         if (text && text->find('\0') != text->npos)
             whyNot = "it is not text";
         else if (text && m_size + text->size() > kLargestEffect)
             whyNot = "with it the effect would be larger than 16 MB";
+        m_named.insert(path, whyNot);
         if (!whyNot.empty()) {
-            kTrace.Warning("Include %s in %s not followed: %s", name, source.name, whyNot);
-            return;
+            if (!real.isEmpty())
+                m_refused.insert(real, whyNot);
+            return refuse(whyNot);
         }
         m_included.insert(real);
         const int depth = source.depth + 1;
-        Push(std::move(*text), QFileInfo(path).path(), name, depth);
+        Push(*text, QFileInfo(path).path(), name, depth);
+        return true;
     }
 
     QString m_root;
-    std::deque<std::string> m_texts;
+    std::deque<Text> m_texts;
+    /// Of the effect and its includes, in the order that they are read.
+    std::deque<std::string> m_names;
     std::vector<Source> m_sources;
     std::vector<Token> m_line;
     std::unordered_map<std::string_view, Macro> m_macros;
     std::vector<Expansion> m_expansions;
+    /// The files read, and those refused with why, by their real paths.
     QSet<QString> m_included;
+    QHash<QString, std::string> m_refused;
+    /// The paths that includes named, with why their file was refused, or nothing when it was read or
+    /// had been.
+    QHash<QString, std::string> m_named;
     std::size_t m_size = 0, m_expandedTokens = 0;
     std::vector<VYRFileStamp> m_stamps;
     std::string m_error;
@@ -430,61 +514,64 @@ bool IsConstructor(std::string_view name) {
     return false;
 }
 
-/// A constant as a compiler folds it: integers are of 32 bits, signed or not, and wrap as the program's do
-/// until a float joins them; only a float has a negative zero.
+/// A constant as a compiler folds it: integers are of 32 bits, signed or not, or of 64 for a decimal
+/// literal that no int holds, and wrap as the program's do until a float joins them; only a float has a
+/// negative zero.
 struct Number {
-    enum class Kind : std::uint8_t { Float, Int, Uint };
+    enum class Kind : std::uint8_t { Float, Int, Uint, Long };
+    /// Of a float.
     double value = 0;
+    /// Of an integer, as a long of 64 bits holds its value: an int or a uint is in its own range.
+    std::int64_t integer = 0;
     Kind kind = Kind::Float;
+
+    double Value() const { return kind == Kind::Float ? value : static_cast<double>(integer); }
 };
 
-constexpr double kLargestInteger = 4294967295.0;
+constexpr std::uint64_t kLargestLiteral = 4294967295;
 
-/// The bits of an integer constant.
-std::uint32_t BitsOf(Number integer) {
-    return static_cast<std::uint32_t>(static_cast<std::int64_t>(integer.value));
-}
-Number IntegerOf(std::uint32_t bits, Number::Kind kind) {
-    return {kind == Number::Kind::Int ? static_cast<double>(static_cast<std::int32_t>(bits)) : bits, kind};
+/// An integer of the kind, from the low bits that its width keeps.
+Number IntegerOf(std::uint64_t bits, Number::Kind kind) {
+    using enum Number::Kind;
+    const std::int64_t integer = kind == Int    ? std::int32_t(std::uint32_t(bits))
+                                 : kind == Uint ? std::int64_t(std::uint32_t(bits))
+                                                : std::int64_t(bits);
+    return {0, integer, kind};
 }
 
-/// A literal as authors write it: decimal, hexadecimal or octal integers with `u` or `l`, and floats with
-/// `f`, `h` or `l`. An integer is unsigned with `u`, or when it is written in hexadecimal or octal and only
-/// an unsigned one holds it; a decimal one that no signed int holds keeps its value, as a compiler's wider
-/// literals do, so that `-2147483648` is the lowest int.
+/// A literal as authors write it: decimal, hexadecimal or octal integers with `u`, `l` or both, and floats
+/// with `f`, `h` or `l`. An integer is an int when one holds it; otherwise a uint when it has `u` or is
+/// written in hexadecimal or octal, and a long when it is decimal, as a compiler gives a literal the width
+/// that holds it: `3000000000 / 2000000000` is 1, and `-2147483648` the lowest int.
 std::optional<Number> LiteralOf(std::string_view text) {
     const auto whole = [](std::string_view digits, auto& value, auto... format) {
         const auto [end, error] =
             std::from_chars(digits.data(), digits.data() + digits.size(), value, format...);
         return !digits.empty() && error == std::errc() && end == digits.data() + digits.size();
     };
-    const auto withoutSuffix = [](std::string_view digits, std::string_view suffixes, std::size_t most) {
-        for (std::size_t cut = 0;
-             cut < most && !digits.empty() && suffixes.find(digits.back()) != suffixes.npos; ++cut)
-            digits.remove_suffix(1);
-        return digits;
-    };
     const bool isHexadecimal = text.starts_with("0x") || text.starts_with("0X");
     const bool isFloat =
         !isHexadecimal && (text.find_first_of(".eE") != text.npos || text.find_first_of("fFhH") != text.npos);
     if (isFloat) {
+        if (text.find_last_of("fFhHlL") == text.size() - 1)
+            text.remove_suffix(1);
         double value = 0;
-        if (!whole(withoutSuffix(text, "fFhHlL", 1), value, std::chars_format::general) ||
-            !std::isfinite(value))
+        if (!whole(text, value, std::chars_format::general) || !std::isfinite(value))
             return std::nullopt;
         return Number{value};
     }
     const std::string_view number = isHexadecimal ? text.substr(2) : text;
-    const std::string_view digits = withoutSuffix(number, "uUlL", 3);
+    const std::size_t suffixAt = std::min(number.find_first_of("uUlL"), number.size());
+    const std::string_view digits = number.substr(0, suffixAt);
+    QByteArray suffix = QByteArray(number.data() + suffixAt, qsizetype(number.size() - suffixAt)).toLower();
+    static const QSet<QByteArray> suffixes = {"", "u", "l", "ul", "lu", "ll", "ull", "llu"};
     const int base = isHexadecimal ? 16 : digits.size() > 1 && digits[0] == '0' ? 8 : 10;
     std::uint64_t integer = 0;
-    if (!whole(digits, integer, base) || integer > kLargestInteger)
+    if (!suffixes.contains(suffix) || !whole(digits, integer, base) || integer > kLargestLiteral)
         return std::nullopt;
-    const bool isUnsigned = number.substr(digits.size()).find_first_of("uU") != number.npos;
-    if (!isUnsigned && base == 10 && integer > INT32_MAX)
-        return Number{static_cast<double>(integer)};
-    return IntegerOf(static_cast<std::uint32_t>(integer),
-                     isUnsigned || integer > INT32_MAX ? Number::Kind::Uint : Number::Kind::Int);
+    using enum Number::Kind;
+    const bool isUnsigned = suffix.contains('u');
+    return IntegerOf(integer, isUnsigned ? Uint : integer <= INT32_MAX ? Int : base == 10 ? Long : Uint);
 }
 
 /// Reads a value of constants: numbers with `+ - * /` and parentheses, lists in braces, constructors, and
@@ -507,7 +594,7 @@ public:
             std::string_view badEscape;
             const auto part = TextOf(At()->text, badEscape);
             if (!part) {
-                Fail("its escape " + std::string(badEscape) + " gives no character");
+                Fail("its escape " + std::string(badEscape) + " gives no character that a text holds");
                 return std::nullopt;
             }
             text += *part;
@@ -546,7 +633,7 @@ private:
                                                     : "the sign " + std::string(token->text) + " is not read";
         return false;
     }
-    bool Deeper(int depth) { return depth < kDeepestValue || Fail("it nests deeper than 64 parentheses"); }
+    bool Deeper(int depth) { return depth <= kDeepestValue || Fail("it nests deeper than 64 parentheses"); }
 
     bool Initializer(std::vector<Number>& components, int depth) {
         if (!Deeper(depth))
@@ -593,8 +680,9 @@ private:
             isNegative ^= m_tokens[m_at].Sign() == '-';
         auto number = Primary(depth);
         if (number && isNegative)
-            *number = number->kind == Number::Kind::Float ? Number{-number->value}
-                                                          : IntegerOf(0u - BitsOf(*number), number->kind);
+            *number = number->kind == Number::Kind::Float
+                          ? Number{-number->value}
+                          : IntegerOf(0 - std::uint64_t(number->integer), number->kind);
         return number;
     }
     std::optional<Number> Primary(int depth) {
@@ -607,7 +695,7 @@ private:
         if (token && token->kind == TokenKind::Number)
             number = LiteralOf(token->text);
         else if (token && token->kind == TokenKind::Word && (token->text == "true" || token->text == "false"))
-            number = Number{token->text == "true" ? 1.0 : 0.0, Number::Kind::Int};
+            number = IntegerOf(token->text == "true", Number::Kind::Int);
         if (!number) {
             Fail();
             return std::nullopt;
@@ -618,7 +706,7 @@ private:
     std::optional<Number> Apply(Number left, Number right, char operation) {
         using enum Number::Kind;
         if (left.kind == Float || right.kind == Float) {
-            const double a = left.value, b = right.value;
+            const double a = left.Value(), b = right.Value();
             const double value = operation == '+'   ? a + b
                                  : operation == '-' ? a - b
                                  : operation == '*' ? a * b
@@ -629,22 +717,26 @@ private:
             }
             return Number{value};
         }
-        const Number::Kind kind = left.kind == Uint || right.kind == Uint ? Uint : Int;
-        const std::uint32_t a = BitsOf(left), b = BitsOf(right);
-        if (operation == '/' && b == 0) {
+        // A long holds every int and uint; otherwise an int meets a uint as a uint.
+        const Number::Kind kind = left.kind == Long || right.kind == Long   ? Long
+                                  : left.kind == Uint || right.kind == Uint ? Uint
+                                                                            : Int;
+        const Number a = IntegerOf(left.integer, kind), b = IntegerOf(right.integer, kind);
+        if (operation == '/' && b.integer == 0) {
             Fail("it divides by zero");
             return std::nullopt;
         }
-        // A sum, difference or product has the same bits whether its integers are signed or not. A
-        // signed quotient is taken in 64 bits, where the lowest one divided by -1 still fits.
-        const auto signedQuotient = [&] {
-            return static_cast<std::uint32_t>(std::int64_t(std::int32_t(a)) / std::int64_t(std::int32_t(b)));
+        // A sum, difference or product has the same low bits whether its integers are signed or not, and
+        // are wider or not. A quotient of ints or uints is taken in 64 bits, where the lowest int divided
+        // by -1 still fits; the lowest long divided by -1 wraps.
+        const auto ua = std::uint64_t(a.integer), ub = std::uint64_t(b.integer);
+        const auto quotient = [&] {
+            return a.integer == INT64_MIN && b.integer == -1 ? ua : std::uint64_t(a.integer / b.integer);
         };
-        return IntegerOf(operation == '+'   ? a + b
-                         : operation == '-' ? a - b
-                         : operation == '*' ? a * b
-                         : kind == Uint     ? a / b
-                                            : signedQuotient(),
+        return IntegerOf(operation == '+'   ? ua + ub
+                         : operation == '-' ? ua - ub
+                         : operation == '*' ? ua * ub
+                                            : quotient(),
                          kind);
     }
 
@@ -653,21 +745,34 @@ private:
     std::string m_whyNot;
 };
 
-/// A component as the parameter's type holds it.
-std::optional<float> Converted(Number number, Scalar scalar) {
-    double value = number.value;
+/// A component as the parameter's type holds it; nothing when it cannot, and then `whyNot` says why. An
+/// integer is wrapped into an int's or a uint's 32 bits, as `int Mask = 0xFFFFFFFF;` is -1, but a float
+/// is not, since the program gives no value for one beyond the range.
+std::optional<float> Converted(Number number, Scalar scalar, std::string* whyNot = nullptr) {
+    using enum Number::Kind;
+    double value = number.Value();
     if (scalar == Scalar::Bool)
         return value != 0 ? 1.0f : 0.0f;
-    if (scalar != Scalar::Float) {
+    if (scalar != Scalar::Float && number.kind != Float)
+        value = IntegerOf(number.integer, scalar == Scalar::Int ? Int : Uint).Value();
+    else if (scalar != Scalar::Float) {
         value = std::trunc(value);
-        if (std::abs(value) > kLargestInteger)
+        const bool isInt = scalar == Scalar::Int;
+        if (value < (isInt ? INT32_MIN : 0) ||
+            value > (isInt ? double(INT32_MAX) : double(kLargestLiteral))) {
+            if (whyNot)
+                *whyNot = QString::number(number.value).toStdString() + " is beyond what " +
+                          (isInt ? "an int" : "a uint") + " holds";
             return std::nullopt;
-        // Wrapped into the type's 32 bits, as `int Mask = 0xFFFFFFFF;` is -1.
-        const auto bits = static_cast<std::uint32_t>(static_cast<std::int64_t>(value));
-        value = scalar == Scalar::Int ? static_cast<double>(static_cast<std::int32_t>(bits)) : bits;
+        }
     }
     const auto single = static_cast<float>(value);
-    return std::isfinite(single) ? std::optional(single) : std::nullopt;
+    if (!std::isfinite(single)) {
+        if (whyNot)
+            *whyNot = "it does not fit its type";
+        return std::nullopt;
+    }
+    return single;
 }
 
 /// Skips from an opening sign to just after the one that closes it, or to the end.
@@ -753,7 +858,10 @@ public:
                 continue;
             }
             if (sign == '{' && !inValue && nested == 0) {
-                const std::string_view opening = statement.empty() ? "" : statement[0].text;
+                // A block may be shared between effects, as `shared cbuffer` is.
+                bool isConstant = false;
+                const std::size_t first = AfterModifiers(statement, isConstant);
+                const std::string_view opening = first < statement.size() ? statement[first].text : "";
                 const bool isBlock = opening == "cbuffer" || opening == "tbuffer";
                 const bool isNamespace = opening == "namespace";
                 if ((isBlock || isNamespace) && inBlock) {
@@ -803,7 +911,9 @@ public:
                  : skipped > 0 || inBlock || namespaces > 0 || !statement.empty() || nested
                      ? "it ends inside a block or a statement"
                  : statements == 0 ? "it declares nothing"
-                                   : "";
+                 : m_textures.size() > kMostTextures
+                     ? "it names more than " + std::to_string(kMostTextures) + " textures"
+                     : "";
         return whyNot.empty() ? std::optional(std::move(m_declarations)) : std::nullopt;
     }
 
@@ -817,22 +927,28 @@ private:
             return;
         if (statement[at].kind != TokenKind::Word) {
             kTrace.Warning("Statement skipped: it has %s where a type is expected, so what it declares is "
-                           "not read",
-                           Shown(statement[at]));
+                           "not read (%s)",
+                           Shown(statement[at]), Where(statement[at]));
             return;
         }
         if (statement[at].isMacroWithArguments) {
             kTrace.Warning(
                 "Statement skipped: %s is a macro with arguments, which are not put in place, so what "
-                "it declares is not read",
-                statement[at].text);
+                "it declares is not read (%s)",
+                statement[at].text, Where(statement[at]));
             return;
         }
         const Token& type = statement[at++];
         // What a templated type holds, as in `Texture2D<float4>`, changes nothing that an editor shows.
         if (at < statement.size() && statement[at].Sign() == '<')
             at = AfterClosing(statement, at);
-        while (at < statement.size() && statement[at].kind == TokenKind::Word) {
+        while (at < statement.size()) {
+            if (statement[at].kind != TokenKind::Word) {
+                kTrace.Warning("Statement skipped: it has %s where a name is expected after %s, so what it "
+                               "declares is not read (%s)",
+                               Shown(statement[at]), statement[at - 1].text, Where(statement[at]));
+                return;
+            }
             const std::size_t name = at++;
             std::size_t annotations = 0, annotationsEnd = 0, value = 0;
             bool isArray = false;
@@ -858,8 +974,8 @@ private:
                     // A function, or a character that no declaration holds.
                     if (sign != '(' && statement[at].kind != TokenKind::Word)
                         kTrace.Warning(
-                            "Statement skipped: it has %s after %s, so what it declares is not read",
-                            Shown(statement[at]), statement[name].text);
+                            "Statement skipped: it has %s after %s, so what it declares is not read (%s)",
+                            Shown(statement[at]), statement[name].text, Where(statement[at]));
                     return;
                 }
             }
@@ -871,6 +987,11 @@ private:
             if (at < statement.size())
                 ++at;
         }
+    }
+
+    /// Where a token was written, for a trace.
+    std::string Where(const Token& token) const {
+        return "line " + std::to_string(token.line) + " of " + m_tokens.SourceName(token);
     }
 
     void Add(const Token& typeToken, const Token& nameToken, bool isArray, bool isConstant,
@@ -970,11 +1091,8 @@ private:
             else if (count > std::size_t(type.components))
                 whyNot = "it has " + std::to_string(count) + " numbers, more than its type holds";
             for (std::size_t i = 0; whyNot.empty() && i < std::min(filled, declaration.numbers.size()); ++i) {
-                const auto number = Converted(m_components[isBare ? 0 : i], type.scalar);
-                if (number)
+                if (const auto number = Converted(m_components[isBare ? 0 : i], type.scalar, &whyNot))
                     declaration.numbers[i] = *number;
-                else
-                    whyNot = "it does not fit its type";
             }
         }
         if (!whyNot.empty())
@@ -1031,7 +1149,10 @@ Outcome ParseKnown(const std::string& source, const VYRUnicodeString& folder,
     // each of them is as it was, which a status call per file tells: an include may change, appear or go
     // while the effect stays the same.
     static QCache<QByteArray, Outcome> known(16);
-    const QByteArray key = QByteArray::fromStdString(folder + '\0' + file + '\0' + source);
+    // Made in place, since the source may be as large as a text file.
+    QByteArray key;
+    key.reserve(qsizetype(folder.size() + file.size() + source.size() + 2));
+    key.append(folder).append('\0').append(file).append('\0').append(source);
     Outcome outcome;
     if (const Outcome* kept = known.object(key);
         kept && std::ranges::all_of(kept->included, &VYRFileStamp::IsUnchanged)) {

@@ -1,4 +1,5 @@
 #include "host/visu/ShaderFile.h"
+#include "host/core/System.h"
 #include "host/model/ShaderFiles.h"
 #include "support/Fixture.h"
 
@@ -7,10 +8,15 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <sstream>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,10 +93,13 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
          {}},
         {"escapes in texts",
          "string Label = \"the \\\"main\\\" light\";\nstring Path = \"a;b\" \"/c\";\n"
-         "string Coded = \"\\x41\\101\\x2f\\0579\";\nstring Wide = \"\\x141\";\n",
+         "string Coded = \"\\x41\\101\\x2f\\0579\";\nstring Wide = \"\\x141\";\n"
+         "string Ended = \"a\\0b\";\nstring Hexadecimal = \"a\\x00\";\n",
          {},
          "Label='the \"main\" light' Path='a;b/c' Coded='AA//9'",
-         {"Parameter Wide skipped: its value cannot be read: its escape \\x141 gives no character"}},
+         {"Parameter Wide skipped: its value cannot be read: its escape \\x141 gives no character",
+          "Parameter Ended skipped: its value cannot be read: its escape \\0 gives no character",
+          "Parameter Hexadecimal skipped: its value cannot be read: its escape \\x00 gives no character"}},
         {"includes, from the including file",
          "#include \"common.fxh\"\nfloat Gloss = DEFAULT_GLOSS;\n",
          {{"effects/common.fxh",
@@ -101,10 +110,12 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
          {}},
         {"includes above the effect's folder, and those that cannot be followed",
          "#include \"missing.fxh\"\n#include \"../library/lights.fxh\"\n#include \"/etc/hostname\"\n"
+         "#include \"effect.fx/inner.fxh\"\n"
          "float Gloss = DEFAULT_GLOSS;\nfloat Kept = 1;\n",
          {{"library/lights.fxh", "float Lights = 1;\n"}},
          "Lights=1 Kept=1",
          {"Include missing.fxh in the effect not followed: it does not exist",
+          "Include effect.fx/inner.fxh in the effect not followed: it does not exist",
           "Include /etc/hostname in the effect not followed: only a path from the including file is followed",
           "Parameter Gloss skipped: its value cannot be read: DEFAULT_GLOSS is not a constant"}},
         {"integers as the program computes them, and the sign of a float's zero",
@@ -117,6 +128,50 @@ TEST_F(ShaderFileTest, ParametersAreReadAsTheEffectDeclaresThem) {
          "Lowest=-2.14748e+09 Turned=-2.14748e+09 Mixed=0.5",
          {"Parameter Never skipped: its value cannot be read: it divides by zero",
           "Parameter Zero2 skipped: its value cannot be read: it divides by zero"}},
+        {"integers past the int's range, as literals of the width that holds them, and floats beyond it",
+         "float A = 3000000000 / 2000000000;\nfloat B = 3000000000 / 2000000000 * 2;\n"
+         "int C = 2147483648 / 3 * 3;\nint Near = 2147483648 / 3 * 3 - 2147483000;\n"
+         "uint Around = 4294967295 + 1;\nfloat Below = -2147483648 - 1;\nint Kept = 2147483647.9;\n"
+         "int D = 3e9;\nint E = 1e10;\nint Low = -2147483649.0;\nuint Negative = -1.0;\n"
+         "int Suffixes = 1ul + 2LU + 3u;\nint Many = 1uuu;\nint Twice = 1ulul;\n",
+         {},
+         "A=1 B=2 C=2.14748e+09 Near=646 Around=0 Below=-2.14748e+09 Kept=2.14748e+09 Suffixes=6",
+         {"Parameter D skipped: its value cannot be read: 3e+09 is beyond what an int holds",
+          "Parameter E skipped: its value cannot be read: 1e+10 is beyond what an int holds",
+          "Parameter Low skipped: its value cannot be read: -2.14748e+09 is beyond what an int holds",
+          "Parameter Negative skipped: its value cannot be read: -1 is beyond what a uint holds",
+          "Parameter Many skipped: its value cannot be read: 1uuu cannot be read as a number",
+          "Parameter Twice skipped: its value cannot be read: 1ulul cannot be read as a number"}},
+        {"values nested as deep as they may be, and one more",
+         "float Deep = " + QByteArray(64, '(') + '1' + QByteArray(64, ')') +
+             ";\nfloat Deeper = " + QByteArray(65, '(') + '1' + QByteArray(65, ')') +
+             ";\nfloat4 Listed = " + QByteArray(64, '{') + '1' + QByteArray(64, '}') + ";\n",
+         {},
+         "Deep=1 Listed=(1,0,0)",
+         {"Parameter Deeper skipped: its value cannot be read: it nests deeper than 64 parentheses"}},
+        {"a block of constants shared between effects",
+         "shared cbuffer Frame : register(b1) { float Gain = 2; }\nuniform shared tbuffer More { float Bias "
+         "= 3; }\n"
+         "float After = 1;\n",
+         {},
+         "Gain=2 Bias=3 After=1",
+         {}},
+        {"a name that is not one, on the line that holds it",
+         "/* two\n lines */\n#define SEAS 7Seas\nfloat Long = 1 + \\\n 2;\nfloat 9Lives = 3;\nfloat SEAS = "
+         "1;\n"
+         "float = 4;\nfloat \xC3\xB6l = 1;\nfloat A = 1, 2B = 2;\n#include \"names.fxh\"\nfloat After = 5;\n",
+         {{"effects/names.fxh", "// one\nhalf 1st = 1;\n"}},
+         "Long=3 A=1 After=5",
+         {"Statement skipped: it has 9Lives where a name is expected after float, so what it declares is not "
+          "read (line 6 of the effect)",
+          "it has 7Seas where a name is expected after float, so what it declares is not read (line 7 of the "
+          "effect)",
+          "it has = where a name is expected after float, so what it declares is not read (line 8 of",
+          "it has the byte 0xC3 where a name is expected after float, so what it declares is not read (line "
+          "9",
+          "it has 2B where a name is expected after ,", "(line 10 of the effect)",
+          "it has 1st where a name is expected after half, so what it declares is not read (line 2 of "
+          "names.fxh)"}},
         {"a byte order mark, before a directive or a declaration, in the effect and its include",
          "\xEF\xBB\xBF#include \"marked.fxh\"\nfloat Gloss = GLOSS;\n",
          {{"effects/marked.fxh", "\xEF\xBB\xBF float World = 1;\n#define GLOSS 2\n"}},
@@ -230,6 +285,21 @@ TEST_F(ShaderFileTest, ChangeOfAFileThatTheEffectNamesShowsAtTheNextRedraw) {
     EXPECT_EQ(redraw(), "Kept=1 Map=missing ") << "an include that goes";
     WriteImage("effects/lit.png", Qt::red);
     EXPECT_EQ(redraw(), "Kept=1 Map=found ") << "a texture that appears";
+
+    // An include through a link to a file read already reads nothing new, until the link leads elsewhere.
+    WriteFile("effects/lit.fxh", "float Gain = 2;\n");
+    WriteFile("effects/other.fxh", "float Other = 4;\n");
+    const QByteArray link = QFileInfo(QString::fromStdString(effect)).dir().filePath("link.fxh").toUtf8();
+    ASSERT_EQ(::symlink("lit.fxh", link.constData()), 0);
+    WriteFile("effects/lit.fx", "#include \"lit.fxh\"\n#include \"link.fxh\"\nfloat Kept = 1;\n"
+                                "texture Map < string ResourceName = \"lit.png\"; >;\n");
+    settle();
+    EXPECT_EQ(redraw(), "Gain=2 Kept=1 Map=found ");
+    settle();
+    ASSERT_EQ(redraw(), "Gain=2 Kept=1 Map=found ");
+    ASSERT_TRUE(QFile::remove(link));
+    ASSERT_EQ(::symlink("other.fxh", link.constData()), 0);
+    EXPECT_EQ(redraw(), "Gain=2 Other=4 Kept=1 Map=found ") << "a link that leads elsewhere";
 }
 
 // A file of /proc reports no size, and this one gives 8 bytes for each page of the address space: it is
@@ -253,6 +323,105 @@ TEST_F(ShaderFileTest, AFileThatReportsNoSizeIsReadOnlyToTheBound) {
         << written;
 }
 
+// What is not whole text is refused with its reason, as the effect or as an include, instead of read with
+// question marks in the place of what the decoder could not read, or held up by a file that never ends.
+TEST_F(ShaderFileTest, WhatIsNotWholeTextGivesNoShaderAndSaysWhy) {
+    using enum QStringConverter::Encoding;
+    // Units of UTF-16 or UTF-32 in a comment after their byte order mark, then "float Gloss = 1;".
+    const auto encoded = [](QStringConverter::Encoding encoding, std::vector<std::uint32_t> units) {
+        const bool isWide = encoding == Utf32LE || encoding == Utf32BE;
+        const bool isBig = encoding == Utf16BE || encoding == Utf32BE;
+        units.insert(units.begin(), {0xFEFF, '/', '/'});
+        for (const char c : std::string_view("\nfloat Gloss = 1;\n"))
+            units.push_back(static_cast<unsigned char>(c));
+        QByteArray bytes;
+        for (const std::uint32_t unit : units)
+            for (int byte = 0, size = isWide ? 4 : 2; byte < size; ++byte)
+                bytes += char(unit >> (8 * (isBig ? size - 1 - byte : byte)));
+        return bytes;
+    };
+    const std::string damaged = "its UTF-16 or UTF-32 text is damaged";
+    const std::string fifo = WriteFile("fifo/effect.fx", "") + ".fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        QByteArray effect;
+        std::string path = {};
+        std::string why = {};
+    } cases[] = {
+        {"a pair of surrogates in UTF-16", encoded(Utf16LE, {'A', 0xD83D, 0xDE00})},
+        {"a lone high surrogate in UTF-16", encoded(Utf16LE, {'A', 0xD83D, 'B'}), {}, damaged},
+        {"a high surrogate last in UTF-16", encoded(Utf16BE, {'A'}) + QByteArray("\xD8\x3D", 2), {}, damaged},
+        {"a lone low surrogate in UTF-16", encoded(Utf16BE, {0xDE00}), {}, damaged},
+        {"two high surrogates in UTF-16", encoded(Utf16LE, {0xD83D, 0xD83D, 0xDE00}), {}, damaged},
+        {"a character of the last plane in UTF-32", encoded(Utf32LE, {0x10FFFD})},
+        {"beyond U+10FFFF in UTF-32", encoded(Utf32LE, {0x110000}), {}, damaged},
+        {"a surrogate in UTF-32", encoded(Utf32BE, {0xDFFF}), {}, damaged},
+        {"UTF-16 cut in the middle of a character", encoded(Utf16LE, {}).chopped(1), {}, damaged},
+        {"UTF-32 cut in the middle of a character", encoded(Utf32BE, {}).chopped(2), {}, damaged},
+        {"a FIFO that no one writes", {}, fifo, "it is not a regular file"},
+        {"a device that never ends", {}, "/dev/zero", "it is not a regular file"},
+    };
+    int index = 0;
+    for (const auto& [what, content, named, why] : cases) {
+        const QString folder = QString::number(index++) + '/';
+        const std::string path = named.empty() ? WriteFile(folder + "effect.fx", content) : named;
+        const std::string includer = WriteFile(folder + "includer.fx", "");
+        const QString up =
+            QFileInfo(QString::fromStdString(includer)).dir().relativeFilePath(QString::fromStdString(path));
+        WriteFile(folder + "includer.fx", "#include \"" + up.toUtf8() + "\"\nfloat Kept = 1;\n");
+        std::optional<VYRShaderDeclarations> shown;
+        std::string included;
+        const std::string written = TracesOf("ShaderFiles", [&] {
+            shown = VYRReadShaderFile(path);
+            included = Read(includer);
+        });
+        EXPECT_EQ(shown.has_value(), why.empty()) << what;
+        EXPECT_EQ(included, why.empty() ? "Gloss=1 Kept=1" : "Kept=1") << what;
+        if (!why.empty()) {
+            EXPECT_NE(written.find("No shader from " + path + ": " + why), std::string::npos)
+                << what << written;
+            EXPECT_NE(written.find("not followed: " + why), std::string::npos) << what << written;
+        }
+    }
+}
+
+// A file that is a text when the reader looks at it, and a FIFO that no one writes by the time it opens
+// it, would hold the thread that edits for good.
+TEST_F(ShaderFileTest, AFileSwappedForAFifoHoldsNoReaderUp) {
+    const QString path = QString::fromStdString(WriteFile("swapped/effect.fx", "float Gloss = 1;\n"));
+    const QByteArray text = (path + ".text").toUtf8(), fifo = (path + ".fifo").toUtf8(),
+                     next = (path + ".next").toUtf8(), swapped = path.toUtf8();
+    ASSERT_TRUE(QFile::copy(path, path + ".text"));
+    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+    std::atomic<int> reads = 0;
+    std::atomic<bool> isDone = false, isHeld = false;
+    std::thread reader([&] {
+        for (int time = 0; time < 20000 && !isHeld; ++time, ++reads)
+            VYRReadTextFile(path.toStdString());
+        isDone = true;
+    });
+    int lastReads = -1;
+    auto progressed = std::chrono::steady_clock::now();
+    for (bool isFifo = false; !isDone; isFifo = !isFifo) {
+        // A link renamed over the path, so that the path is always one or the other.
+        ::link(isFifo ? fifo.constData() : text.constData(), next.constData());
+        ::rename(next.constData(), swapped.constData());
+        if (reads != lastReads) {
+            lastReads = reads;
+            progressed = std::chrono::steady_clock::now();
+        } else if (isHeld || std::chrono::steady_clock::now() - progressed > std::chrono::seconds(2)) {
+            // Lets the reader go: an opening that waits for a writer ends when one comes.
+            isHeld = true;
+            if (const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                ::close(writer);
+        }
+    }
+    reader.join();
+    EXPECT_FALSE(isHeld) << "a reader waited on a FIFO after " << lastReads << " reads";
+    std::printf("%d reads of a file swapped for a FIFO\n", lastReads);
+}
+
 /// The processor time of this thread, which other programs on the machine do not swell.
 double ThreadSeconds() {
     timespec now{};
@@ -268,11 +437,24 @@ TEST_F(ShaderFileTest, CraftedEffectsAreReadOrRefusedAtOnce) {
             text += part(i);
         return text;
     };
+    const auto includes = [&](int count, const std::function<std::string(int)>& name) {
+        return repeated(count, [&](int i) { return "#include \"" + name(i) + "\"\n"; });
+    };
+    const std::string folder =
+        QFileInfo(QString::fromStdString(WriteFile("crafted", ""))).path().toStdString();
+    const std::string endless =
+        QDir(QString::fromStdString(folder)).relativeFilePath("/proc/self/pagemap").toStdString();
+    // Refused once read whole: not text, larger than what is left of the bound, or endless.
+    const QByteArray binary = QByteArray(4 << 20, ' ') + '\0';
+    const QByteArray large = "/*" + QByteArray(9 << 20, ' ') + "*/\n";
     struct Case {
         const char* name;
         std::string effect;
         int floats;
         const char* trace;
+        std::vector<std::pair<QString, QByteArray>> included = {};
+        /// Links to make, and where each leads.
+        std::vector<std::pair<std::string, std::string>> links = {};
     } cases[] = {
         {"nested.fx",
          repeated(32000, [](int i) { return "cbuffer B" + std::to_string(i) + " {\n"; }) +
@@ -283,21 +465,83 @@ TEST_F(ShaderFileTest, CraftedEffectsAreReadOrRefusedAtOnce) {
          "a cbuffer is declared inside another"},
         {"declarations.fx",
          repeated(100000, [](int i) { return "float Gloss" + std::to_string(i) + " = 1;\n"; }), 100000, ""},
+        // Each file refused is named again and again, in one way or in many, by the effect and by an include.
+        {"refused.fx",
+         includes(2000, [](int) { return "binary.fxh"; }) +
+             includes(300, [&](int i) { return repeated(i, [](int) { return "./"; }) + "binary.fxh"; }) +
+             includes(300, [](int i) { return "links/" + std::to_string(i) + ".fxh"; }) +
+             includes(1000, [&](int) { return endless; }) + "#include \"large.fxh\"\n" +
+             includes(1000, [](int) { return "larger.fxh"; }) +
+             "#include \"lib/again.fxh\"\nfloat Kept = 1;\n",
+         1,
+         "Include links/299.fxh in the effect not followed: it is not text",
+         {{"binary.fxh", binary},
+          {"large.fxh", large},
+          {"larger.fxh", large},
+          {"lib/again.fxh", QByteArray::fromStdString(includes(2000, [](int) { return "../binary.fxh"; }))}},
+         [&] {
+             std::vector<std::pair<std::string, std::string>> links;
+             for (int i = 0; i < 300; ++i)
+                 links.emplace_back("links/" + std::to_string(i) + ".fxh", "../binary.fxh");
+             return links;
+         }()},
+        {"missing.fxh.fx", includes(500000, [](int) { return "missing.fxh"; }) + "float Kept = 1;\n", 1,
+         "Include missing.fxh in the effect not followed: it does not exist"},
+        {"once.fx",
+         includes(800000, [](int) { return "once.fxh"; }),
+         1,
+         "",
+         {{"once.fxh", "float Once = 1;\n"}}},
+        // As many files as an effect may name, and one more.
+        {"named.fx",
+         includes(1024, [](int i) { return "missing" + std::to_string(i) + ".fxh"; }) + "float Kept = 1;\n",
+         1, "Include missing1023.fxh in the effect not followed: it does not exist"},
+        {"named_more.fx",
+         includes(1025, [](int i) { return "missing" + std::to_string(i) + ".fxh"; }) + "float Kept = 1;\n",
+         0, "its includes name more than 1024 files"},
+        {"textures.fx",
+         repeated(1024,
+                  [](int i) {
+                      return "texture Map" + std::to_string(i) + " < string ResourceName = \"missing" +
+                             std::to_string(i) + ".png\"; >;\n";
+                  }) +
+             "float Kept = 1;\n",
+         1, ""},
+        {"textures_more.fx",
+         repeated(1025,
+                  [](int i) {
+                      return "texture Map" + std::to_string(i) + " < string ResourceName = \"missing" +
+                             std::to_string(i) + ".png\"; >;\n";
+                  }) +
+             "float Kept = 1;\n",
+         0, "it names more than 1024 textures"},
     };
-    for (const auto& [name, effect, floats, trace] : cases) {
+    for (const auto& [name, effect, floats, trace, included, links] : cases) {
+        for (const auto& [file, content] : included)
+            WriteFile(file, content);
+        for (const auto& [link, target] : links) {
+            WriteFile(QString::fromStdString(link), "");
+            QFile::remove(QString::fromStdString(folder + '/' + link));
+            ASSERT_EQ(::symlink(target.c_str(), (folder + '/' + link).c_str()), 0);
+        }
         const std::string path = WriteFile(name, QByteArray::fromStdString(effect));
         int count = -1;
+        double first = 0;
         const double start = ThreadSeconds();
         const std::string written = TracesOf("ShaderFiles", [&] {
+            Read(path);
+            first = ThreadSeconds() - start;
+            // Again, as a preview reads it at every redraw.
             Read(path);
             count = m_file->GetFloatCount();
         });
         const double taken = ThreadSeconds() - start;
-        std::printf("%s (%zu bytes): %.3f s, %d floats\n", name, effect.size(), taken, count);
+        std::printf("%s (%zu bytes): %.3f s, then %.3f s, %d floats\n", name, effect.size(), first,
+                    taken - first, count);
         // The optimised build reads the largest of them in a tenth of a second, and these checks run about
         // six times slower; the square of the size took minutes.
         EXPECT_LT(taken, 2.0) << name;
         EXPECT_EQ(count, floats) << name;
-        EXPECT_NE(written.find(trace), std::string::npos) << name << "\n" << written;
+        EXPECT_NE(written.find(trace), std::string::npos) << name << "\n" << written.substr(0, 2000);
     }
 }
