@@ -1,5 +1,7 @@
 #include "host/core/System.h"
 
+#include "host/core/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,8 +21,6 @@
 #include <system_error>
 #include <thread>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -106,42 +106,6 @@ std::optional<std::string> Decoded(const QByteArray& content) {
     if (decoder.hasError())
         return std::nullopt;
     return text.toStdString();
-}
-
-/// The file opened for reading, if it is a regular one; otherwise nothing, and `whyNot` says why. What is
-/// not a regular file is not opened, since opening a device may act on it; and what was opened is looked
-/// at again, since the path may lead to a FIFO or a device by then. It is opened without waiting, since
-/// opening a FIFO that no one writes waits for good.
-std::optional<int> OpenedRegularFile(const QString& path, VYRString& whyNot) {
-    const QByteArray name = QFile::encodeName(path);
-    const auto isRegular = [&](const struct stat& status) {
-        if (!S_ISREG(status.st_mode))
-            whyNot = S_ISDIR(status.st_mode) ? "it is a folder" : "it is not a regular file";
-        return S_ISREG(status.st_mode);
-    };
-    const auto cannot = [&](int error) {
-        whyNot = error == ENOENT || error == ENOTDIR
-                     ? "it does not exist"
-                     : "it cannot be opened: " + std::generic_category().message(error);
-        return std::nullopt;
-    };
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
-        return cannot(errno);
-    if (!isRegular(status))
-        return std::nullopt;
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor < 0)
-        return cannot(errno);
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (::fstat(descriptor, &status) != 0 || !isRegular(status) || flags < 0 ||
-        ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        if (whyNot.empty())
-            whyNot = "it cannot be opened: " + std::generic_category().message(errno);
-        ::close(descriptor);
-        return std::nullopt;
-    }
-    return descriptor;
 }
 
 } // namespace
@@ -275,7 +239,7 @@ std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRStri
     VYRString problem;
     QFile file;
     std::optional<QByteArray> content;
-    if (const auto descriptor = OpenedRegularFile(Text(path), problem)) {
+    if (const auto descriptor = VYROpenRegularFile(QFile::encodeName(Text(path)).toStdString(), problem)) {
         if (file.open(*descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
             content = file.size() > kLargestTextFile ? std::nullopt : ReadToBound(file, file.size());
         else

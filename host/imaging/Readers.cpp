@@ -1,6 +1,7 @@
 #include "host/imaging/Readers.h"
 
 #include "host/core/FileStamp.h"
+#include "host/core/RegularFile.h"
 
 #include "host/imaging/formats/Protocol.h"
 #include "host/imaging/svg/Protocol.h"
@@ -22,6 +23,8 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+
+#include <unistd.h>
 
 namespace imaging {
 namespace {
@@ -70,9 +73,19 @@ const Format* FormatNamedBy(const QFileInfo& file) {
     return found == Formats().end() ? nullptr : &*found;
 }
 
+/// Opens the regular file at `path`, without waiting: one swapped for a FIFO after the path was looked at
+/// holds up no picture.
+bool OpenRegular(QFile& file, const QString& path) {
+    std::string whyNot;
+    const auto descriptor = VYROpenRegularFile(QFile::encodeName(path).toStdString(), whyNot);
+    if (descriptor && !file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        ::close(*descriptor);
+    return file.isOpen();
+}
+
 const Format* FormatOfContent(const QString& path) {
-    QFile file(path);
-    const QByteArray start = file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+    QFile file;
+    const QByteArray start = OpenRegular(file, path) ? file.read(16) : QByteArray();
     const auto found = std::ranges::find_if(Formats(), [&](const Format& format) {
         return std::ranges::any_of(format.signatures, [&](std::string_view signature) {
             return start.startsWith(QByteArrayView(signature.data(), signature.size()));
@@ -277,9 +290,9 @@ constexpr qint64 kLargestCommonFile = kMostPixels * 4 + (1 << 20);
 /// The whole of a file that the host decodes itself, so that its decoding and its digest share one reading;
 /// empty for any other file, or one that is larger than any picture that the host takes.
 QByteArray ContentOf(const QFileInfo& file) {
-    QFile content(file.filePath());
+    QFile content;
     return IsCommon(file) && file.isFile() && file.size() <= kLargestCommonFile &&
-                   content.open(QIODevice::ReadOnly)
+                   OpenRegular(content, file.filePath())
                ? content.readAll()
                : QByteArray();
 }
@@ -316,9 +329,9 @@ struct Kept {
 constexpr auto kDigest = QCryptographicHash::Sha1;
 
 QByteArray DigestOf(const QFileInfo& file) {
-    QFile content(file.filePath());
+    QFile content;
     QCryptographicHash digest(kDigest);
-    return content.open(QIODevice::ReadOnly) && digest.addData(&content) ? digest.result() : QByteArray();
+    return OpenRegular(content, file.filePath()) && digest.addData(&content) ? digest.result() : QByteArray();
 }
 
 Decoded Read(const std::string& path, const VYRRasterization& how) {

@@ -4,6 +4,7 @@
 #include "host/core/Trace.h"
 #include "host/core/Uuid.h"
 #include "host/frame/PanelManager.h"
+#include "host/imaging/PixelImage.h"
 #include "host/widgets/Notify.h"
 #include "support/Fixture.h"
 
@@ -12,8 +13,15 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <set>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -140,6 +148,55 @@ TEST_F(CoreTest, TraceIsSilentUntilSwitchedOnAndNeverReadsAnArgumentAsPattern) {
     const auto write = [] { QENSysTrace("Mine").Info("%s and %d", "100%s%n", 3); };
     EXPECT_EQ(TracesOf("Other", write), "");
     EXPECT_EQ(TracesOf("Other,Mine", write), "[Mine info] 100%s%n and 3\n");
+}
+
+// A file that is a text or a picture when a reader looks at it, and a FIFO that nobody writes by the time
+// the reader opens it, would hold the thread that edits for good.
+TEST_F(CoreTest, AFileSwappedForAFifoHoldsNoReaderUp) {
+    struct Reader {
+        const char* name;
+        QString path;
+        std::function<void(const std::string&)> read;
+    };
+    const Reader readers[] = {
+        {"text", QString::fromStdString(WriteFile("swapped/effect.fx", "float Gloss = 1;\n")),
+         [](const std::string& path) { VYRReadTextFile(path); }},
+        {"image", QString::fromStdString(WriteImage("swapped/map.png", Qt::red, {4, 4})),
+         [](const std::string& path) { VYRPixelImage::CreateFromFile(path); }},
+    };
+    for (const Reader& reader : readers) {
+        const QString& path = reader.path;
+        const QByteArray whole = (path + ".whole").toUtf8(), fifo = (path + ".fifo").toUtf8(),
+                         next = (path + ".next").toUtf8(), swapped = path.toUtf8();
+        ASSERT_TRUE(QFile::copy(path, path + ".whole"));
+        ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
+        std::atomic<int> reads = 0;
+        std::atomic<bool> isDone = false, isHeld = false;
+        std::thread reading([&] {
+            for (int time = 0; time < 20000 && !isHeld; ++time, ++reads)
+                reader.read(path.toStdString());
+            isDone = true;
+        });
+        int lastReads = -1;
+        auto progressed = std::chrono::steady_clock::now();
+        for (bool isFifo = false; !isDone; isFifo = !isFifo) {
+            // A link renamed over the path, so that the path is always one or the other.
+            ::link(isFifo ? fifo.constData() : whole.constData(), next.constData());
+            ::rename(next.constData(), swapped.constData());
+            if (reads != lastReads) {
+                lastReads = reads;
+                progressed = std::chrono::steady_clock::now();
+            } else if (isHeld || std::chrono::steady_clock::now() - progressed > std::chrono::seconds(2)) {
+                // Lets the reader go: an opening that waits for a writer ends when one comes.
+                isHeld = true;
+                if (const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                    ::close(writer);
+            }
+        }
+        reading.join();
+        EXPECT_FALSE(isHeld) << "the " << reader.name << " reader waited on a FIFO after " << lastReads
+                             << " reads";
+    }
 }
 
 TEST_F(CoreTest, AMissingOrDamagedDataFileIsSaidOnceAndWhatCanBeReadOfItServes) {

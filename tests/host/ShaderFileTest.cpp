@@ -8,13 +8,10 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
-#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <sstream>
-#include <thread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -384,42 +381,6 @@ TEST_F(ShaderFileTest, WhatIsNotWholeTextGivesNoShaderAndSaysWhy) {
             EXPECT_NE(written.find("not followed: " + why), std::string::npos) << what << written;
         }
     }
-}
-
-// A file that is a text when the reader looks at it, and a FIFO that no one writes by the time it opens
-// it, would hold the thread that edits for good.
-TEST_F(ShaderFileTest, AFileSwappedForAFifoHoldsNoReaderUp) {
-    const QString path = QString::fromStdString(WriteFile("swapped/effect.fx", "float Gloss = 1;\n"));
-    const QByteArray text = (path + ".text").toUtf8(), fifo = (path + ".fifo").toUtf8(),
-                     next = (path + ".next").toUtf8(), swapped = path.toUtf8();
-    ASSERT_TRUE(QFile::copy(path, path + ".text"));
-    ASSERT_EQ(mkfifo(fifo.constData(), 0600), 0);
-    std::atomic<int> reads = 0;
-    std::atomic<bool> isDone = false, isHeld = false;
-    std::thread reader([&] {
-        for (int time = 0; time < 20000 && !isHeld; ++time, ++reads)
-            VYRReadTextFile(path.toStdString());
-        isDone = true;
-    });
-    int lastReads = -1;
-    auto progressed = std::chrono::steady_clock::now();
-    for (bool isFifo = false; !isDone; isFifo = !isFifo) {
-        // A link renamed over the path, so that the path is always one or the other.
-        ::link(isFifo ? fifo.constData() : text.constData(), next.constData());
-        ::rename(next.constData(), swapped.constData());
-        if (reads != lastReads) {
-            lastReads = reads;
-            progressed = std::chrono::steady_clock::now();
-        } else if (isHeld || std::chrono::steady_clock::now() - progressed > std::chrono::seconds(2)) {
-            // Lets the reader go: an opening that waits for a writer ends when one comes.
-            isHeld = true;
-            if (const int writer = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
-                ::close(writer);
-        }
-    }
-    reader.join();
-    EXPECT_FALSE(isHeld) << "a reader waited on a FIFO after " << lastReads << " reads";
-    std::printf("%d reads of a file swapped for a FIFO\n", lastReads);
 }
 
 /// The processor time of this thread, which other programs on the machine do not swell.
