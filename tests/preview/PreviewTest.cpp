@@ -236,6 +236,26 @@ TEST_F(PreviewTest, EnvironmentImageThatReturnsShowsAgain) {
     EXPECT_EQ(hues, "g-g");
 }
 
+// A material without a reflection image mirrors the default environment, found on the graphic path. The
+// view is asked to draw by a change that changes nothing else, and tells by what it shows whether its
+// picture is still right.
+TEST_F(PreviewTest, DefaultEnvironmentChangedOnDiskShowsAtTheNextPicture) {
+    constexpr const char* kSurroundings = "ZEPLA_EnvironmentMap_MaterialEditor_1024x1024.jpg";
+    const std::string green = WriteImage(kSurroundings, Qt::green, {64, 32});
+    SetEnv("VYRGraphicPath",
+           (green.substr(0, green.rfind('/')) + ':' + VYRGetEnv("VYRGraphicPath").value_or("")).c_str());
+    PutViewerOnScreen();
+    auto* chrome = Show(SampleNamed("Chrome"));
+    chrome->SetReflectionImage(nullptr);
+    Settle();
+    std::string hues{Hue(MiddleOf(PictureOf("WindowViewer")))};
+    WriteImage(kSurroundings, Qt::red, {64, 32});
+    chrome->SetRoughness(chrome->GetRoughness(), Notify::Yes);
+    Settle();
+    hues += Hue(MiddleOf(PictureOf("WindowViewer")));
+    EXPECT_EQ(hues, "gr");
+}
+
 TEST_F(PreviewTest, MapsChangedOnDiskShowAtTheNextPicture) {
     // The studio's diffuse map, first on the graphic path.
     const std::string diffuseMap = WriteFile("studio_white_design_Diffuse_Map.dds", "");
