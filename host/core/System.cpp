@@ -196,7 +196,7 @@ private:
 
     void Keep(const Key& key, const VYRUnicodeString& path, Clock::time_point searched) {
         const std::scoped_lock lock(m_guard);
-        if (m_found.size() == kMostKept)
+        if (m_found.size() >= kMostKept)
             std::erase_if(m_found, [](const auto& entry) { return !entry.second.asked; });
         if (const auto entry = m_found.find(key); entry == m_found.end() || !entry->second.asked)
             m_found.insert_or_assign(key, Found{path, searched});
