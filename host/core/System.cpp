@@ -134,18 +134,19 @@ public:
     std::optional<VYRUnicodeString> Find(std::string_view fileName, std::string_view searchPath) {
         const Key key(fileName, searchPath);
         std::unique_lock lock(m_guard);
-        if (const auto entry = m_found.find(key); entry != m_found.end()) {
-            Found& found = entry->second;
-            const VYRUnicodeString path = found.path;
-            if (Clock::now() - found.searched >= kFreshness && !found.isSearching)
-                found.isSearching = Ask(key);
-            lock.unlock();
-            // Only the file found is asked for, which whoever reads it asks for anyway.
-            if (QFileInfo(Text(path)).isFile())
-                return path;
-            lock.lock();
-            if (const auto gone = m_found.find(key); gone != m_found.end() && !gone->second.isSearching)
-                m_found.erase(gone);
+        if (auto entry = m_found.find(key); entry != m_found.end()) {
+            if (Clock::now() - entry->second.searched >= kFreshness)
+                entry = Refreshed(lock, key);
+            if (entry != m_found.end()) {
+                const VYRUnicodeString path = entry->second.path;
+                lock.unlock();
+                // Only the file found is asked for, which whoever reads it asks for anyway.
+                if (QFileInfo(Text(path)).isFile())
+                    return path;
+                lock.lock();
+                if (const auto gone = m_found.find(key); gone != m_found.end() && !gone->second.asked)
+                    m_found.erase(gone);
+            }
         }
         lock.unlock();
         const Clock::time_point searched = Clock::now();
@@ -159,13 +160,37 @@ private:
     using Clock = std::chrono::steady_clock;
     using Key = std::pair<std::string, std::string>;
     static constexpr auto kFreshness = std::chrono::seconds(1);
+    /// How long a search of the searcher's is waited for. Local folders answer in microseconds, and the
+    /// searcher wakes within a millisecond on a busy machine; a share that takes longer is not waited for.
+    static constexpr auto kLongestWait = std::chrono::milliseconds(20);
     static constexpr std::size_t kMostKept = 256;
 
     struct Found {
         VYRUnicodeString path;
         Clock::time_point searched;
-        bool isSearching = false;
+        /// When the searcher was asked to search again, while it has not answered.
+        std::optional<Clock::time_point> asked;
     };
+    using Entry = std::map<Key, Found>::iterator;
+
+    /// The entry of a search too old to be given, searched again by the searcher and waited for, so that
+    /// also the first picture after a rest gives what is there now. The wait is bounded from when the
+    /// search was asked, or from when the searcher began the search that it is held up by: on a share that
+    /// stops answering, the first caller waits once and every other one is given the old path at once.
+    /// The end when the searcher found nothing. Under the guard, which it leaves while it waits.
+    Entry Refreshed(std::unique_lock<std::mutex>& lock, const Key& key) {
+        Found& found = m_found.find(key)->second;
+        if (!found.asked && Ask(key))
+            found.asked = Clock::now();
+        if (const auto asked = found.asked) {
+            const Clock::time_point waited = std::min(*asked, m_searchBegun.value_or(*asked)) + kLongestWait;
+            m_isAnswered.wait_until(lock, waited, [&] {
+                const auto entry = m_found.find(key);
+                return entry == m_found.end() || !entry->second.asked;
+            });
+        }
+        return m_found.find(key);
+    }
 
     /// Has the search made again by the searcher, which is started on first use; false when it cannot be.
     /// Under the guard.
@@ -183,36 +208,41 @@ private:
     }
 
     /// The searcher, one thread for good: a search that a share holds up delays the others, and holds up
-    /// no picture.
+    /// no picture longer than the wait for it.
     [[noreturn]] void Serve() {
         std::unique_lock lock(m_guard);
         for (;;) {
             m_isAsked.wait(lock, [this] { return !m_asked.empty(); });
             const Key key = std::move(m_asked.front());
             m_asked.pop_front();
-            lock.unlock();
             const Clock::time_point searched = Clock::now();
+            m_searchBegun = searched;
+            lock.unlock();
             const auto path = Search(key.first, key.second);
             lock.lock();
+            m_searchBegun.reset();
             if (path)
                 m_found.insert_or_assign(key, Found{*path, searched});
             else
                 m_found.erase(key);
+            m_isAnswered.notify_all();
         }
     }
 
     void Keep(const Key& key, const VYRUnicodeString& path, Clock::time_point searched) {
         const std::scoped_lock lock(m_guard);
-        if (m_found.size() == kMostKept)
-            std::erase_if(m_found, [](const auto& entry) { return !entry.second.isSearching; });
-        if (const auto entry = m_found.find(key); entry == m_found.end() || !entry->second.isSearching)
+        if (m_found.size() >= kMostKept)
+            std::erase_if(m_found, [](const auto& entry) { return !entry.second.asked; });
+        if (const auto entry = m_found.find(key); entry == m_found.end() || !entry->second.asked)
             m_found.insert_or_assign(key, Found{path, searched});
     }
 
     std::mutex m_guard;
     std::map<Key, Found> m_found;
     std::deque<Key> m_asked;
-    std::condition_variable m_isAsked;
+    std::condition_variable m_isAsked, m_isAnswered;
+    /// When the searcher began the search that it is making, if it is making one.
+    std::optional<Clock::time_point> m_searchBegun;
     bool m_isSearcherStarted = false;
 };
 

@@ -14,9 +14,11 @@ VYRUnicodeString VYRGetDataPath(std::string_view relativePath);
 
 /// The first file of that name in the folders of a search path, separated by ":" or ";", as a search at most
 /// about a second old found it. Pictures ask for their files at every drawing, and a folder on a share may
-/// answer slowly or not at all: a file found is given again while it is there, and the path is searched
-/// anew by a thread of the host's about once a second, so that a file put in an earlier folder is given
-/// within about a second and a drawing never waits for the folders before the one found. A name found
+/// answer slowly or not at all: a file found is given again for a second while it is there, and then the
+/// path is searched anew by a thread of the host's, whose answer is waited for at most 20 ms. So a file
+/// put in an earlier folder is given within about a second, also at the first call after a rest. Folders
+/// that do not answer within the wait hold up only the first call that asks for them, and the file found
+/// before is given until they answer. A name found
 /// nowhere, or a file found that has gone, is searched at once. Safe to call from any thread.
 std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath);
 

@@ -8,6 +8,7 @@
 
 #include <QMatrix4x4>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -332,11 +333,8 @@ private:
     }
 
     VYRPixelImage_var EnvironmentOf(const Surface& surface) const {
-        if (!surface.Mirrors() || surface.shading.environment)
-            return surface.shading.environment;
-        return m_scene.mirrored
-                   ? m_scene.mirrored
-                   : VYRPixelImage_var(VYRTexturePixelImage::GetImageFromList("DefaultEnvironment"));
+        return !surface.Mirrors() || surface.shading.environment ? surface.shading.environment
+                                                                 : m_scene.mirrored;
     }
 
     void DrawSurface(const Surface& surface) {
@@ -439,6 +437,10 @@ VYRScene VYRScene::Of(const VYR3DViewpoint& viewpoint, const VYRVisInfiniteEnvir
     }
     if (const GraphicFile* file = FindGraphicFile(environment.specularMap))
         drawn.mirrored = file->image;
+    else if (std::ranges::any_of(drawn.surfaces, [](const Surface& surface) {
+                 return surface.Mirrors() && !surface.shading.environment;
+             }))
+        drawn.mirrored = VYRTexturePixelImage::GetImageFromList("DefaultEnvironment");
     const auto add = [&drawn](const VYRPixelImage* picture) {
         drawn.pictureContents.push_back(picture ? picture->Native().cacheKey() : 0);
     };

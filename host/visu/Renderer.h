@@ -37,7 +37,8 @@ struct VYRScene {
     std::vector<Surface> surfaces;
     /// What the graphic path gives of the surroundings, found once for the picture: the hue of the light
     /// that its diffuse map sheds, and the picture that a material without an environment of its own
-    /// mirrors.
+    /// mirrors, or else the host's default environment when such a material is shown. Its content is
+    /// among the pictures compared, so that a change of either file shows.
     std::optional<VYRColor> ambientTint;
     VYRPixelImage_var mirrored;
     /// The content's key of each picture that the scene shows: a picture may be written anew in place.

@@ -151,14 +151,13 @@ bool Extension::PushEnvironment(VYRIHardwareMaterial& hardware) {
 }
 
 VYRRmaEnvironmentPixelImage* Extension::DefaultEnvironment() {
-    if (m_defaultEnvironment)
-        return m_defaultEnvironment;
+    // Asked for at each picture, so that a change of the file shows as a change of a reflection image
+    // does. The reader gives the pixels that it keeps while the file is unchanged, and a view tells a
+    // picture by its pixels, so an image made anew of them costs no upload and no drawing.
     const VYRUnicodeString name =
         VYRGetPathNameFromEnv("VYRGraphicPath", "ZEPLA_EnvironmentMap_MaterialEditor_1024x1024.jpg");
-    m_defaultEnvironment =
-        VYRQuery<VYRRmaEnvironmentPixelImage>(VYRTexturePixelImage::GetImageFromList(name));
-    if (const auto pixels = m_defaultEnvironment ? nullptr : VYRPixelImage::CreateFromFile(name))
-        m_defaultEnvironment = VYRMake<VYRRmaEnvironmentPixelImage>(*pixels, name);
+    const auto pixels = VYRPixelImage::CreateFromFile(name);
+    m_defaultEnvironment = pixels ? VYRMake<VYRRmaEnvironmentPixelImage>(*pixels, name) : nullptr;
     return m_defaultEnvironment;
 }
 

@@ -236,6 +236,26 @@ TEST_F(PreviewTest, EnvironmentImageThatReturnsShowsAgain) {
     EXPECT_EQ(hues, "g-g");
 }
 
+// A material without a reflection image mirrors the default environment, found on the graphic path. The
+// view is asked to draw by a change that changes nothing else, and tells by what it shows whether its
+// picture is still right.
+TEST_F(PreviewTest, DefaultEnvironmentChangedOnDiskShowsAtTheNextPicture) {
+    constexpr const char* kSurroundings = "ZEPLA_EnvironmentMap_MaterialEditor_1024x1024.jpg";
+    const std::string green = WriteImage(kSurroundings, Qt::green, {64, 32});
+    SetEnv("VYRGraphicPath",
+           (green.substr(0, green.rfind('/')) + ':' + VYRGetEnv("VYRGraphicPath").value_or("")).c_str());
+    PutViewerOnScreen();
+    auto* chrome = Show(SampleNamed("Chrome"));
+    chrome->SetReflectionImage(nullptr);
+    Settle();
+    std::string hues{Hue(MiddleOf(PictureOf("WindowViewer")))};
+    WriteImage(kSurroundings, Qt::red, {64, 32});
+    chrome->SetRoughness(chrome->GetRoughness(), Notify::Yes);
+    Settle();
+    hues += Hue(MiddleOf(PictureOf("WindowViewer")));
+    EXPECT_EQ(hues, "gr");
+}
+
 TEST_F(PreviewTest, MapsChangedOnDiskShowAtTheNextPicture) {
     // The studio's diffuse map, first on the graphic path.
     const std::string diffuseMap = WriteFile("studio_white_design_Diffuse_Map.dds", "");
@@ -545,7 +565,8 @@ TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce
 }
 
 // A thumbnail searches the graphic path for the studio's map and its geometry. A folder on a share that
-// stops answering holds up no picture, and a map put in an earlier folder shows within about a second.
+// stops answering holds up no picture, and a map put in an earlier folder shows within about a second,
+// also in the first thumbnail drawn after a rest.
 TEST_F(FollowedFileTest, GraphicPathIsSearchedOnceASecondAndAHungShareHoldsUpNoPicture) {
     const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
     fs::create_directory(served);
@@ -571,14 +592,15 @@ TEST_F(FollowedFileTest, GraphicPathIsSearchedOnceASecondAndAHungShareHoldsUpNoP
     EXPECT_LT(steady_clock::now() - start, seconds(1)) << "the thumbnail waited for the share";
     drawn.set_value();
     answer.join();
+    // The searches that the share held up end once it answers, before the map is put.
+    std::this_thread::sleep_for(milliseconds(200));
 
     QFile original((graphics + "/studio_white_design_Diffuse_Map.dds").c_str());
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     Rewrite(served / "studio_white_design_Diffuse_Map.dds", CyanStudioMap(original.readAll()));
     std::this_thread::sleep_for(milliseconds(1100));
-    Thumbnail(SampleNamed("Red"));
-    std::this_thread::sleep_for(milliseconds(100));
-    EXPECT_GT(Changed(white, Thumbnail(SampleNamed("Red"))), 50) << "the map put in the earlier folder";
+    EXPECT_GT(Changed(white, Thumbnail(SampleNamed("Red"))), 50)
+        << "the first thumbnail after a rest, with the map put in the earlier folder during the rest";
 }
 
 TEST_F(PreviewTest, UnchangedValuesAreNotPushedAgain) {
