@@ -156,8 +156,10 @@ VYRRmaEnvironmentPixelImage* Extension::DefaultEnvironment() {
     // picture by its pixels, so an image made anew of them costs no upload and no drawing.
     const VYRUnicodeString name =
         VYRGetPathNameFromEnv("VYRGraphicPath", "ZEPLA_EnvironmentMap_MaterialEditor_1024x1024.jpg");
-    const auto pixels = VYRPixelImage::CreateFromFile(name);
-    m_defaultEnvironment = pixels ? VYRMake<VYRRmaEnvironmentPixelImage>(*pixels, name) : nullptr;
+    m_defaultEnvironment =
+        VYRQuery<VYRRmaEnvironmentPixelImage>(VYRTexturePixelImage::GetImageFromList(name));
+    if (const auto pixels = m_defaultEnvironment ? nullptr : VYRPixelImage::CreateFromFile(name))
+        m_defaultEnvironment = VYRMake<VYRRmaEnvironmentPixelImage>(*pixels, name);
     return m_defaultEnvironment;
 }
 
