@@ -134,26 +134,33 @@ public:
     std::optional<VYRUnicodeString> Find(std::string_view fileName, std::string_view searchPath) {
         const Key key(fileName, searchPath);
         std::unique_lock lock(m_guard);
-        if (auto entry = m_found.find(key); entry != m_found.end()) {
-            if (Clock::now() - entry->second.searched >= kFreshness)
-                entry = Refreshed(lock, key);
-            if (entry != m_found.end()) {
-                const VYRUnicodeString path = entry->second.path;
-                lock.unlock();
-                // Only the file found is asked for, which whoever reads it asks for anyway.
-                if (QFileInfo(Text(path)).isFile())
-                    return path;
-                lock.lock();
-                if (const auto gone = m_found.find(key); gone != m_found.end() && !gone->second.asked)
-                    m_found.erase(gone);
-            }
+        auto entry = m_found.find(key);
+        std::optional<VYRUnicodeString> path;
+        if (entry == m_found.end()) {
+            // A name not asked for before: the picture that asks shows what it finds, so a share that
+            // answers slowly is waited for longer, once.
+            if (m_found.size() >= kMostKept)
+                std::erase_if(m_found, [](const auto& kept) { return !kept.second.asked; });
+            m_found.emplace(key, Found{});
+            path = Refreshed(lock, key, kLongestFirstWait);
+        } else if (!entry->second.path || Clock::now() - entry->second.searched >= kFreshness) {
+            // A name that no folder held is searched again at each call, so that a file put anywhere is
+            // given at once where the folders answer.
+            path = Refreshed(lock, key, kLongestWait);
+        } else {
+            path = entry->second.path;
         }
         lock.unlock();
-        const Clock::time_point searched = Clock::now();
-        auto path = Search(fileName, searchPath);
-        if (path)
-            Keep(key, *path, searched);
-        return path;
+        // Only the file found is asked for, which whoever reads it asks for anyway.
+        if (!path || QFileInfo(Text(*path)).isFile())
+            return path;
+        // It has gone: the path is searched again, and nothing is given while the searcher has not
+        // answered, since a folder before it may not answer.
+        lock.lock();
+        if (m_found.contains(key))
+            path = Refreshed(lock, key, kLongestWait);
+        lock.unlock();
+        return path && QFileInfo(Text(*path)).isFile() ? path : std::nullopt;
     }
 
 private:
@@ -163,33 +170,64 @@ private:
     /// How long a search of the searcher's is waited for. Local folders answer in microseconds, and the
     /// searcher wakes within a millisecond on a busy machine; a share that takes longer is not waited for.
     static constexpr auto kLongestWait = std::chrono::milliseconds(20);
+    static constexpr auto kLongestFirstWait = std::chrono::milliseconds(500);
     static constexpr std::size_t kMostKept = 256;
+    static constexpr auto kBriefly = std::chrono::microseconds(200);
 
     struct Found {
-        VYRUnicodeString path;
+        /// Nothing when no folder holds the name.
+        std::optional<VYRUnicodeString> path;
         Clock::time_point searched;
         /// When the searcher was asked to search again, while it has not answered.
         std::optional<Clock::time_point> asked;
     };
-    using Entry = std::map<Key, Found>::iterator;
 
-    /// The entry of a search too old to be given, searched again by the searcher and waited for, so that
-    /// also the first picture after a rest gives what is there now. The wait is bounded from when the
-    /// search was asked, or from when the searcher began the search that it is held up by: on a share that
-    /// stops answering, the first caller waits once and every other one is given the old path at once.
-    /// The end when the searcher found nothing. Under the guard, which it leaves while it waits.
-    Entry Refreshed(std::unique_lock<std::mutex>& lock, const Key& key) {
+    /// What a search of the kept name gives now, made by the searcher and waited for at most `longest`,
+    /// so that also the first picture after a rest gives what is there now. The wait is bounded from when
+    /// the search was asked, or from when the searcher began the search that it is held up by: on a share
+    /// that stops answering, the first caller waits once and every other one is given what was found
+    /// before at once. Under the guard, which it leaves while it waits; the name must be kept.
+    std::optional<VYRUnicodeString> Refreshed(std::unique_lock<std::mutex>& lock, const Key& key,
+                                              Clock::duration longest) {
         Found& found = m_found.find(key)->second;
-        if (!found.asked && Ask(key))
-            found.asked = Clock::now();
-        if (const auto asked = found.asked) {
-            const Clock::time_point waited = std::min(*asked, m_searchBegun.value_or(*asked)) + kLongestWait;
-            m_isAnswered.wait_until(lock, waited, [&] {
-                const auto entry = m_found.find(key);
-                return entry == m_found.end() || !entry->second.asked;
-            });
+        if (!found.asked && !Ask(key)) {
+            // Without a searcher the caller searches itself.
+            const Clock::time_point searched = Clock::now();
+            lock.unlock();
+            auto path = Search(key.first, key.second);
+            lock.lock();
+            m_found.insert_or_assign(key, Found{path, searched});
+            return path;
         }
-        return m_found.find(key);
+        if (!found.asked)
+            found.asked = Clock::now();
+        auto path = found.path;
+        const Clock::time_point asked = *found.asked;
+        const auto isAnswered = [&] {
+            // Another name may have pushed it out once answered; then its answer is not known here.
+            const auto entry = m_found.find(key);
+            if (entry != m_found.end())
+                path = entry->second.path;
+            return entry == m_found.end() || !entry->second.asked;
+        };
+        if (!AwaitBriefly(lock, isAnswered))
+            m_isAnswered.wait_until(lock, std::min(asked, m_searchBegun.value_or(asked)) + longest,
+                                    isAnswered);
+        return path;
+    }
+
+    /// Whether the condition came true within some microseconds, looked at without sleeping: a picture asks
+    /// for many names in turn, and waking a thread that sleeps costs tens of microseconds. Under the guard.
+    template <class Condition>
+    static bool AwaitBriefly(std::unique_lock<std::mutex>& lock, Condition condition) {
+        for (const auto end = Clock::now() + kBriefly; !condition();) {
+            if (Clock::now() >= end)
+                return false;
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        }
+        return true;
     }
 
     /// Has the search made again by the searcher, which is started on first use; false when it cannot be.
@@ -212,29 +250,19 @@ private:
     [[noreturn]] void Serve() {
         std::unique_lock lock(m_guard);
         for (;;) {
+            AwaitBriefly(lock, [this] { return !m_asked.empty(); });
             m_isAsked.wait(lock, [this] { return !m_asked.empty(); });
             const Key key = std::move(m_asked.front());
             m_asked.pop_front();
             const Clock::time_point searched = Clock::now();
             m_searchBegun = searched;
             lock.unlock();
-            const auto path = Search(key.first, key.second);
+            auto path = Search(key.first, key.second);
             lock.lock();
             m_searchBegun.reset();
-            if (path)
-                m_found.insert_or_assign(key, Found{*path, searched});
-            else
-                m_found.erase(key);
+            m_found.insert_or_assign(key, Found{std::move(path), searched});
             m_isAnswered.notify_all();
         }
-    }
-
-    void Keep(const Key& key, const VYRUnicodeString& path, Clock::time_point searched) {
-        const std::scoped_lock lock(m_guard);
-        if (m_found.size() >= kMostKept)
-            std::erase_if(m_found, [](const auto& entry) { return !entry.second.asked; });
-        if (const auto entry = m_found.find(key); entry == m_found.end() || !entry->second.asked)
-            m_found.insert_or_assign(key, Found{path, searched});
     }
 
     std::mutex m_guard;

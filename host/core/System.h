@@ -14,12 +14,13 @@ VYRUnicodeString VYRGetDataPath(std::string_view relativePath);
 
 /// The first file of that name in the folders of a search path, separated by ":" or ";", as a search at most
 /// about a second old found it. Pictures ask for their files at every drawing, and a folder on a share may
-/// answer slowly or not at all: a file found is given again for a second while it is there, and then the
-/// path is searched anew by a thread of the host's, whose answer is waited for at most 20 ms. So a file
-/// put in an earlier folder is given within about a second, also at the first call after a rest. Folders
-/// that do not answer within the wait hold up only the first call that asks for them, and the file found
-/// before is given until they answer. A name found
-/// nowhere, or a file found that has gone, is searched at once. Safe to call from any thread.
+/// answer slowly or not at all, so every search is made by a thread of the host's and waited for a while:
+/// at most half a second for a name asked for the first time, and 20 ms for a name searched again. A file
+/// found is given again for a second while it is there, and then searched anew; a name that no folder
+/// held, or a file found that has gone, is searched anew at each call. So a file put in an earlier folder
+/// is given within about a second, also at the first call after a rest, and a file put anywhere for a name
+/// that no folder held at the next call. While folders do not answer, only the first call that waits for
+/// them waits, and what was found before is given. Safe to call from any thread.
 std::optional<VYRUnicodeString> VYRFindPath(std::string_view fileName, std::string_view searchPath);
 
 /// The same along the search path that an environment variable holds; the name itself when it is not found.

@@ -565,42 +565,59 @@ TEST_F(FollowedFileTest, ChangedTextureSharedByMaterialsIsReadOnceAndCheckedOnce
 }
 
 // A thumbnail searches the graphic path for the studio's map and its geometry. A folder on a share that
-// stops answering holds up no picture, and a map put in an earlier folder shows within about a second,
-// also in the first thumbnail drawn after a rest.
+// stops answering holds up no picture, nor a search for a name that no folder holds or for a file that has
+// gone, and a map put in an earlier folder shows within about a second, also in the first thumbnail drawn
+// after a rest.
 TEST_F(FollowedFileTest, GraphicPathIsSearchedOnceASecondAndAHungShareHoldsUpNoPicture) {
-    const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served";
+    const fs::path folder = fs::path(WriteFile("any", "")).parent_path(), served = folder / "served",
+                   local = folder / "local";
     fs::create_directory(served);
+    fs::create_directory(local);
     if (!HasFuseDevice())
         GTEST_SKIP() << kNoFuseDevice;
     FuseMount share(served, folder / "mount");
     ASSERT_TRUE(share.IsMounted()) << "bindfs could not mount " << served;
     const std::string graphics = VYRGetEnv("VYRGraphicPath").value_or("");
-    SetEnv("VYRGraphicPath", ((folder / "mount").string() + ':' + graphics).c_str());
+    const std::string path = (folder / "mount").string() + ':' + local.string() + ':' + graphics;
+    SetEnv("VYRGraphicPath", path.c_str());
     const QImage white = Thumbnail(SampleNamed("Red"));
+    WriteFile("local/gone.png", "");
+    ASSERT_EQ(VYRFindPath("gone.png", path), (local / "gone.png").string());
+    ASSERT_EQ(VYRFindPath("missing.png", path), std::nullopt);
 
     using namespace std::chrono;
     std::this_thread::sleep_for(milliseconds(1100));
+    fs::remove(local / "gone.png");
     share.StopAnswering();
-    // Should the thumbnail wait for the share, the share answers again after a while.
+    // Should a search wait for the share, the share answers again after a while.
     std::promise<void> drawn;
     std::thread answer([&share, isDrawn = drawn.get_future()] {
         isDrawn.wait_for(seconds(4));
         share.Answer();
     });
-    const auto start = steady_clock::now();
+    auto start = steady_clock::now();
     EXPECT_EQ(Changed(white, Thumbnail(SampleNamed("Red"))), 0);
     EXPECT_LT(steady_clock::now() - start, seconds(1)) << "the thumbnail waited for the share";
+    for (const char* name : {"missing.png", "gone.png"}) {
+        start = steady_clock::now();
+        EXPECT_EQ(VYRFindPath(name, path), std::nullopt) << name;
+        EXPECT_LT(steady_clock::now() - start, seconds(1))
+            << "the search for " << name << " waited for the share";
+    }
     drawn.set_value();
     answer.join();
-    // The searches that the share held up end once it answers, before the map is put.
+    // The searches that the share held up end once it answers, before the files are put.
     std::this_thread::sleep_for(milliseconds(200));
 
     QFile original((graphics + "/studio_white_design_Diffuse_Map.dds").c_str());
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     Rewrite(served / "studio_white_design_Diffuse_Map.dds", CyanStudioMap(original.readAll()));
+    WriteFile("local/missing.png", "");
     std::this_thread::sleep_for(milliseconds(1100));
     EXPECT_GT(Changed(white, Thumbnail(SampleNamed("Red"))), 50)
         << "the first thumbnail after a rest, with the map put in the earlier folder during the rest";
+    EXPECT_EQ(VYRFindPath("missing.png", path), (local / "missing.png").string())
+        << "a name that no folder held, put in one during the rest";
 }
 
 TEST_F(PreviewTest, UnchangedValuesAreNotPushedAgain) {
