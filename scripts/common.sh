@@ -5,7 +5,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins libgl-dev libgl1-mesa-dri fonts-dejavu-core
-  librsvg2-dev libopenimageio-dev libbenchmark-dev
+  librsvg2-dev librsvg2-bin libopenimageio-dev libbenchmark-dev
   xvfb xauth
 )
 

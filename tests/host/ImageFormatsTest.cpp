@@ -3,7 +3,11 @@
 #include "support/Fixture.h"
 
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
+
+#include <algorithm>
 
 namespace {
 
@@ -230,4 +234,53 @@ TEST_F(ImageFormatsTest, DrawingIsBoundByTheMemoryItUsesNotByWhatItReserves) {
     const std::string traces = TracesOf("Images", [&] { EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)); });
     EXPECT_LT(clock.elapsed(), 5'000);
     EXPECT_NE(traces.find(path + ": it needs more memory than the reader may take\n"), traces.npos) << traces;
+}
+
+TEST_F(ImageFormatsTest, FilteredDrawingIsDrawnAsFastAsTheUsualConverterDrawsIt) {
+    const QString converter = QStandardPaths::findExecutable("rsvg-convert");
+    ASSERT_FALSE(converter.isEmpty()) << "rsvg-convert is missing: ./test installs the package librsvg2-bin";
+    // Three lights over the reliefs of translucent domes, as a map of bumps is drawn: the library lights
+    // them on as many threads as the machine has cores, and the converter does.
+    const QByteArray lights =
+        "<feDiffuseLighting in='SourceAlpha' surfaceScale='12' result='matte'>"
+        "<feDistantLight azimuth='225' elevation='45'/></feDiffuseLighting>"
+        "<feSpecularLighting in='SourceAlpha' surfaceScale='12' specularExponent='30' result='gloss'>"
+        "<fePointLight x='500' y='400' z='600'/></feSpecularLighting>"
+        "<feSpecularLighting in='SourceAlpha' surfaceScale='12' specularExponent='10' result='glint'>"
+        "<feSpotLight x='1800' y='1800' z='500' pointsAtX='1000' pointsAtY='1000' limitingConeAngle='40'/>"
+        "</feSpecularLighting>"
+        "<feMerge><feMergeNode in='matte'/><feMergeNode in='gloss'/><feMergeNode in='glint'/></feMerge>";
+    const QByteArray drawing =
+        Drawing("<radialGradient id='dome'><stop offset='0' stop-color='#fed'/>"
+                "<stop offset='1' stop-color='#a63' stop-opacity='0.2'/></radialGradient>"
+                "<filter id='lit' x='0' y='0' width='1' height='1'>" +
+                    lights +
+                    "</filter><g filter='url(#lit)'><rect width='2048' height='2048' fill='#789'/>"
+                    "<circle cx='600' cy='600' r='500' fill='url(#dome)'/>"
+                    "<circle cx='1400' cy='1300' r='600' fill='url(#dome)'/></g>",
+                "", "2048");
+    const QString converted = QString::fromStdString(WriteFile("converted.png", ""));
+    const std::string source = WriteFile("lit.svg", drawing);
+    // Each side draws in turn, so that what else the machine does weighs on both alike.
+    std::vector<qint64> host, usual;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer clock;
+        clock.start();
+        const auto image = VYRPixelImage::CreateFromFile(WriteFile(QString("lit%1.svg").arg(round), drawing));
+        host.push_back(clock.elapsed());
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->GetSize(), (VYRSize{2048, 2048}));
+
+        QProcess process;
+        clock.restart();
+        process.start(converter, {"-o", converted, QString::fromStdString(source)});
+        ASSERT_TRUE(process.waitForFinished(60'000));
+        usual.push_back(clock.elapsed());
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().data();
+    }
+    // With the margin of the benchmark's figure, since the other tests load the machine unevenly.
+    std::ranges::sort(host);
+    std::ranges::sort(usual);
+    EXPECT_LE(host[1], usual[1] * 1.2)
+        << "the host took " << host[1] << " ms, the converter " << usual[1] << " ms";
 }

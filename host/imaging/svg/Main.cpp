@@ -86,10 +86,10 @@ void WatchMemory(std::uint64_t more) {
 }
 
 /// The libraries end the process when an allocation fails, most of them by aborting, and the reader then
-/// says why.
+/// says why. The library draws its lighting filters, and some others, on a pool of threads, one a core, as
+/// its own converter does: the watcher bounds what they hold together, and the stack of each is a few
+/// megabytes of the address space.
 void BoundMemory() {
-    // The library draws some filters on a pool of threads, one a core otherwise.
-    setenv("RAYON_NUM_THREADS", "1", 1);
     imaging::BoundAddressSpace(kMostAddressSpace, "The SVG reader runs with unbounded address space");
     WatchMemory(kMostBytesForDrawing);
     std::signal(SIGABRT, [](int) {
