@@ -157,12 +157,18 @@ TEST_F(CoreTest, AFileSwappedForAFifoHoldsNoReaderUp) {
         const char* name;
         QString path;
         std::function<void(const std::string&)> read;
+        /// An SVG file is drawn by a program of its own, started for each reading.
+        int reads = 20000;
     };
+    const auto readImage = [](const std::string& path) { VYRPixelImage::CreateFromFile(path); };
     const Reader readers[] = {
         {"text", QString::fromStdString(WriteFile("swapped/effect.fx", "float Gloss = 1;\n")),
          [](const std::string& path) { VYRReadTextFile(path); }},
-        {"image", QString::fromStdString(WriteImage("swapped/map.png", Qt::red, {4, 4})),
-         [](const std::string& path) { VYRPixelImage::CreateFromFile(path); }},
+        {"image", QString::fromStdString(WriteImage("swapped/map.png", Qt::red, {4, 4})), readImage},
+        {"SVG",
+         QString::fromStdString(WriteFile("swapped/layers.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" )"
+                                                                R"(width="4" height="4"/>)")),
+         readImage, 200},
     };
     for (const Reader& reader : readers) {
         const QString& path = reader.path;
@@ -173,7 +179,7 @@ TEST_F(CoreTest, AFileSwappedForAFifoHoldsNoReaderUp) {
         std::atomic<int> reads = 0;
         std::atomic<bool> isDone = false, isHeld = false;
         std::thread reading([&] {
-            for (int time = 0; time < 20000 && !isHeld; ++time, ++reads)
+            for (int time = 0; time < reader.reads && !isHeld; ++time, ++reads)
                 reader.read(path.toStdString());
             isDone = true;
         });

@@ -4,11 +4,13 @@
 // Before Qt, whose macro `signals` is a member's name in these headers.
 #include <librsvg/rsvg.h>
 
+#include "host/core/RegularFile.h"
 #include "host/imaging/AddressSpace.h"
 #include "host/imaging/Readers.h"
 #include "host/imaging/svg/Protocol.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -134,11 +136,16 @@ int posix_memalign(void** block, std::size_t alignment, std::size_t size) {
 namespace {
 
 QByteArray ReadFile(const QString& path) {
-    QFile file(path);
+    // Opened without waiting, since the file may have been swapped for a FIFO since the host looked at it.
+    std::string whyNot;
+    const auto descriptor = VYROpenRegularFile(QFile::encodeName(path).toStdString(), whyNot);
+    if (const QFileInfo info(path); !descriptor)
+        Fail(info.isFile() && !info.isReadable() ? kMayNotBeRead : kCannotBeOpened);
+    QFile file;
+    if (!file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        Fail(kCannotBeOpened);
     if (file.size() > kLargestFile)
         Fail(kFileTooLarge);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(file.error() == QFileDevice::PermissionsError ? kMayNotBeRead : kCannotBeOpened);
     return file.readAll();
 }
 
