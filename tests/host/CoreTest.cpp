@@ -157,7 +157,8 @@ TEST_F(CoreTest, AFileSwappedForAFifoHoldsNoReaderUp) {
         const char* name;
         QString path;
         std::function<void(const std::string&)> read;
-        /// An SVG file is drawn by a program of its own, started for each reading.
+        /// An SVG file is drawn by a program of its own, started for each reading, and the rarer formats
+        /// are read by another, which each reading asks.
         int reads = 20000;
     };
     const auto readImage = [](const std::string& path) { VYRPixelImage::CreateFromFile(path); };
@@ -169,6 +170,8 @@ TEST_F(CoreTest, AFileSwappedForAFifoHoldsNoReaderUp) {
          QString::fromStdString(WriteFile("swapped/layers.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" )"
                                                                 R"(width="4" height="4"/>)")),
          readImage, 200},
+        {"rare format", QString::fromStdString(WriteFile("swapped/map.tga", QByteArray(64, '\x7f'))),
+         readImage, 2000},
     };
     for (const Reader& reader : readers) {
         const QString& path = reader.path;

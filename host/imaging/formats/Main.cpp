@@ -3,6 +3,7 @@
 // One that makes the library ask for more memory than the reader may take fails, since the reader bounds
 // its own address space.
 
+#include "host/core/RegularFile.h"
 #include "host/imaging/AddressSpace.h"
 #include "host/imaging/Readers.h"
 #include "host/imaging/formats/Formats.h"
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <new>
+#include <string>
 #include <vector>
 
 namespace {
@@ -99,7 +101,14 @@ int main() {
             pixels.assign(std::size_t{4} * width * height, 0);
             return pixels.data();
         };
-        if (!VYRReadRareFormat(path, format.c_str(), allocate, failure)) {
+        // The library opens what it is named, and would wait for good on a FIFO swapped in since the host
+        // looked at the file; it is named the file that was opened here instead.
+        const auto descriptor = VYROpenRegularFile(path, failure);
+        const bool isRead = descriptor && VYRReadRareFormat("/proc/self/fd/" + std::to_string(*descriptor),
+                                                            format.c_str(), allocate, failure);
+        if (descriptor)
+            ::close(*descriptor);
+        if (!isRead) {
             answer = {};
             pixels.clear();
             // A file that claims more than it holds looks, from here, like a picture that needs as much:
