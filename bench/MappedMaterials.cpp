@@ -1,7 +1,11 @@
 #include "bench/Figure.h"
 #include "host/model/PartEffects.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -27,20 +31,21 @@ struct Filled : Part {
     VYRUuidList identifiers;
 };
 
-/// The time includes the end of the rebuilt part.
-Measurement FlattenAndRebuild(int count) {
-    return Timed([count](benchmark::State& state) {
-        const Filled source(count);
-        for (auto _ : state) {
-            VYRMappedMaterialValues values;
-            source.effects->GetValuesOfGraphicMat(source.identifiers, values);
-            const Part destination;
-            VYRUuidList rebuilt = source.identifiers;
-            destination.effects->CreateGraphicMatFromValues(values, rebuilt);
-            if (rebuilt.Size() != count || !destination.effects->GetGraphicMatFromUUID(rebuilt[count]))
-                throw std::runtime_error("not every material was rebuilt");
-        }
-    });
+/// One turn of the work: their values read and a new part made from them, until the end of that part.
+using Turn = std::function<void()>;
+
+/// The product's turn for a part of that many materials, made at once.
+Turn FlattenAndRebuild(int count) {
+    auto source = std::make_shared<const Filled>(count);
+    return [source, count] {
+        VYRMappedMaterialValues values;
+        source->effects->GetValuesOfGraphicMat(source->identifiers, values);
+        const Part destination;
+        VYRUuidList rebuilt = source->identifiers;
+        destination.effects->CreateGraphicMatFromValues(values, rebuilt);
+        if (rebuilt.Size() != count || !destination.effects->GetGraphicMatFromUUID(rebuilt[count]))
+            throw std::runtime_error("not every material was rebuilt");
+    };
 }
 
 /// A mapped material as the least program keeps it.
@@ -72,57 +77,86 @@ using BarePart = std::unordered_map<std::string, BareRecord>;
 /// The least program that does the same work: a part of as many bare records of the product's own values,
 /// each with a name and an identifier as text, in a hash map by identifier. The records of a list of
 /// identifiers are looked up and flattened into lists, from which a new part is rebuilt, each record with
-/// a fresh identifier. The time includes the end of the rebuilt part.
-Measurement BareFlattenAndRebuild(int count) {
-    return Timed([count](benchmark::State& state) {
-        std::mt19937_64 generator(std::random_device{}());
-        BarePart source;
+/// a fresh identifier, until the end of that part.
+Turn BareFlattenAndRebuild(int count) {
+    struct Bare {
+        std::mt19937_64 generator{std::random_device{}()};
+        BarePart part;
         std::vector<std::string> identifiers;
-        {
-            const Filled product(count);
-            VYRMappedMaterialValues values;
-            product.effects->GetValuesOfGraphicMat(product.identifiers, values);
-            for (int k = 0; k < count; ++k) {
-                BareRecord record{.name = "Mapping." + std::to_string(k + 1),
-                                  .identifier = FreshIdentifier(generator)};
-                for (int i = 0; i < kIntegers; ++i)
-                    record.integers[i] = values.integers[k * kIntegers + i + 1];
-                for (int i = 0; i < kReals; ++i)
-                    record.reals[i] = values.reals[k * kReals + i + 1];
-                for (int i = 0; i < kTexts; ++i)
-                    record.texts[i] = values.texts[k * kTexts + i + 1];
-                identifiers.push_back(record.identifier);
-                source.emplace(record.identifier, std::move(record));
-            }
+    };
+    auto source = std::make_shared<Bare>();
+    {
+        const Filled product(count);
+        VYRMappedMaterialValues values;
+        product.effects->GetValuesOfGraphicMat(product.identifiers, values);
+        for (int k = 0; k < count; ++k) {
+            BareRecord record{.name = "Mapping." + std::to_string(k + 1),
+                              .identifier = FreshIdentifier(source->generator)};
+            for (int i = 0; i < kIntegers; ++i)
+                record.integers[i] = values.integers[k * kIntegers + i + 1];
+            for (int i = 0; i < kReals; ++i)
+                record.reals[i] = values.reals[k * kReals + i + 1];
+            for (int i = 0; i < kTexts; ++i)
+                record.texts[i] = values.texts[k * kTexts + i + 1];
+            source->identifiers.push_back(record.identifier);
+            source->part.emplace(record.identifier, std::move(record));
         }
-        for (auto _ : state) {
-            std::vector<int> integers;
-            std::vector<double> reals;
-            std::vector<std::string> names, texts;
-            for (const std::string& identifier : identifiers) {
-                const BareRecord& record = source.at(identifier);
-                names.push_back(record.name);
-                integers.insert(integers.end(), record.integers.begin(), record.integers.end());
-                reals.insert(reals.end(), record.reals.begin(), record.reals.end());
-                texts.insert(texts.end(), record.texts.begin(), record.texts.end());
-            }
-            BarePart rebuilt;
-            for (int k = 0; k < count; ++k) {
-                BareRecord record{.name = names[k], .identifier = FreshIdentifier(generator)};
-                std::copy_n(integers.begin() + k * kIntegers, kIntegers, record.integers.begin());
-                std::copy_n(reals.begin() + k * kReals, kReals, record.reals.begin());
-                std::copy_n(texts.begin() + k * kTexts, kTexts, record.texts.begin());
-                std::string key = record.identifier;
-                rebuilt.emplace(std::move(key), std::move(record));
-            }
-            benchmark::DoNotOptimize(rebuilt);
+    }
+    return [source, count] {
+        std::vector<int> integers;
+        std::vector<double> reals;
+        std::vector<std::string> names, texts;
+        for (const std::string& identifier : source->identifiers) {
+            const BareRecord& record = source->part.at(identifier);
+            names.push_back(record.name);
+            integers.insert(integers.end(), record.integers.begin(), record.integers.end());
+            reals.insert(reals.end(), record.reals.begin(), record.reals.end());
+            texts.insert(texts.end(), record.texts.begin(), record.texts.end());
         }
-    });
+        BarePart rebuilt;
+        for (int k = 0; k < count; ++k) {
+            BareRecord record{.name = names[k], .identifier = FreshIdentifier(source->generator)};
+            std::copy_n(integers.begin() + k * kIntegers, kIntegers, record.integers.begin());
+            std::copy_n(reals.begin() + k * kReals, kReals, record.reals.begin());
+            std::copy_n(texts.begin() + k * kTexts, kTexts, record.texts.begin());
+            std::string key = record.identifier;
+            rebuilt.emplace(std::move(key), std::move(record));
+        }
+        benchmark::DoNotOptimize(rebuilt);
+    };
 }
 
-/// How many times as long the work takes for ten times the materials.
-Measurement Growth(Measurement (*work)(int)) {
-    return [work] { return work(kMany)() / work(kFew)(); };
+/// The time of a turn for that many materials.
+Measurement TimedTurns(Turn (*work)(int), int count) {
+    return [work, count] {
+        const Turn turn = work(count);
+        return Timed([&](benchmark::State& state) {
+            for (auto _ : state)
+                turn();
+        })();
+    };
+}
+
+/// How many times as long a turn takes for ten times the materials: the median of many pairs, each of a
+/// turn for many and ten for few timed one after the other, so that whatever else the machine does at that
+/// moment weighs on both of a pair alike.
+Measurement Growth(Turn (*work)(int)) {
+    return [work] {
+        constexpr int kPairs = 31;
+        const Turn many = work(kMany), few = work(kFew);
+        const auto seconds = [](const Turn& turn, int times) {
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < times; ++i)
+                turn();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
+        seconds(many, 1), seconds(few, kMany / kFew);
+        std::vector<double> growths;
+        for (int pair = 0; pair < kPairs; ++pair)
+            growths.push_back(seconds(many, 1) / seconds(few, kMany / kFew) * (kMany / kFew));
+        std::ranges::nth_element(growths, growths.begin() + kPairs / 2);
+        return growths[kPairs / 2];
+    };
 }
 
 // The first figure holds the product to the least program at the same count. The second holds how the
@@ -130,8 +164,8 @@ Measurement Growth(Measurement (*work)(int)) {
 // and the allocator make both grow more than ten times, and a cost of the product that grows faster than
 // its count shows there, while a speed-up of what every material costs alike lowers neither figure.
 const bool kAdded = AddFigure({.name = "10,000 mapped materials flattened and rebuilt",
-                               .measured = FlattenAndRebuild(kMany),
-                               .reference = BareFlattenAndRebuild(kMany),
+                               .measured = TimedTurns(FlattenAndRebuild, kMany),
+                               .reference = TimedTurns(BareFlattenAndRebuild, kMany),
                                .target = 15,
                                .unit = "ms",
                                .rounds = 3}) &&
