@@ -10,6 +10,9 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
+
+#include <malloc.h>
 
 namespace {
 
@@ -48,13 +51,22 @@ Turn FlattenAndRebuild(int count) {
     };
 }
 
-/// A mapped material as the least program keeps it.
+/// A mapped material as the least program keeps it: its values, and as many bytes again as a material of
+/// the product holds beyond them, its other state, which a new record has as a new material has it.
 struct BareRecord {
     std::string name, identifier;
     std::array<int, kIntegers> integers{};
     std::array<double, kReals> reals{};
     std::array<std::string, kTexts> texts;
+    std::vector<std::byte> state;
 };
+
+/// The bytes of the heap that a part of that many things made by `make` holds, for each.
+template <class Make> std::size_t HeldBytesEach(int count, Make make) {
+    const std::size_t before = mallinfo2().uordblks;
+    const auto made = make(count);
+    return (std::max(mallinfo2().uordblks, before) - before) / count;
+}
 
 /// A random identifier of version 4, as text.
 std::string FreshIdentifier(std::mt19937_64& generator) {
@@ -74,8 +86,9 @@ std::string FreshIdentifier(std::mt19937_64& generator) {
 /// Bare records by identifier, as the least program keeps a part's.
 using BarePart = std::unordered_map<std::string, BareRecord>;
 
-/// The least program that does the same work: a part of as many bare records of the product's own values,
-/// each with a name and an identifier as text, in a hash map by identifier. The records of a list of
+/// The least program that does the same work at the same size: a part of as many bare records of the
+/// product's own values, each with a name and an identifier as text and the rest of a material's state, in
+/// a hash map by identifier, holding as many bytes as the product's part. The records of a list of
 /// identifiers are looked up and flattened into lists, from which a new part is rebuilt, each record with
 /// a fresh identifier, until the end of that part.
 Turn BareFlattenAndRebuild(int count) {
@@ -83,25 +96,35 @@ Turn BareFlattenAndRebuild(int count) {
         std::mt19937_64 generator{std::random_device{}()};
         BarePart part;
         std::vector<std::string> identifiers;
+        std::size_t stateBytes = 0;
     };
-    auto source = std::make_shared<Bare>();
-    {
-        const Filled product(count);
+    const auto filled = [](int materials) { return std::make_unique<const Filled>(materials); };
+    const auto fill = [filled](int records, std::size_t stateBytes) {
+        auto bare = std::make_unique<Bare>();
+        bare->stateBytes = stateBytes;
+        const auto product = filled(records);
         VYRMappedMaterialValues values;
-        product.effects->GetValuesOfGraphicMat(product.identifiers, values);
-        for (int k = 0; k < count; ++k) {
+        product->effects->GetValuesOfGraphicMat(product->identifiers, values);
+        for (int k = 0; k < records; ++k) {
             BareRecord record{.name = "Mapping." + std::to_string(k + 1),
-                              .identifier = FreshIdentifier(source->generator)};
+                              .identifier = FreshIdentifier(bare->generator)};
             for (int i = 0; i < kIntegers; ++i)
                 record.integers[i] = values.integers[k * kIntegers + i + 1];
             for (int i = 0; i < kReals; ++i)
                 record.reals[i] = values.reals[k * kReals + i + 1];
             for (int i = 0; i < kTexts; ++i)
                 record.texts[i] = values.texts[k * kTexts + i + 1];
-            source->identifiers.push_back(record.identifier);
-            source->part.emplace(record.identifier, std::move(record));
+            record.state.resize(stateBytes);
+            bare->identifiers.push_back(record.identifier);
+            bare->part.emplace(record.identifier, std::move(record));
         }
-    }
+        return bare;
+    };
+    // Both sides then meet the processor's caches alike: how much a part holds decides, far more than what
+    // is done with it, how the time grows with the count on a given machine.
+    const std::size_t product = HeldBytesEach(count, filled);
+    const std::size_t values = HeldBytesEach(count, [&](int records) { return fill(records, 0); });
+    std::shared_ptr<Bare> source = fill(count, product > values ? product - values : 0);
     return [source, count] {
         std::vector<int> integers;
         std::vector<double> reals;
@@ -119,6 +142,7 @@ Turn BareFlattenAndRebuild(int count) {
             std::copy_n(integers.begin() + k * kIntegers, kIntegers, record.integers.begin());
             std::copy_n(reals.begin() + k * kReals, kReals, record.reals.begin());
             std::copy_n(texts.begin() + k * kTexts, kTexts, record.texts.begin());
+            record.state.resize(source->stateBytes);
             std::string key = record.identifier;
             rebuilt.emplace(std::move(key), std::move(record));
         }
