@@ -9,6 +9,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <vector>
+
 namespace {
 
 /// Each turn moves the slider's handle by one step with the pointer, and waits until the pictures that
@@ -37,6 +40,8 @@ QSize SizeInEdition(const char* sample, const char* widget) {
 /// The 3D view beside the docked edition panel.
 QSize DockedViewSize() { return SizeInEdition("Bricks", ""); }
 QSize ClassicViewerSize() { return SizeInEdition("Marble", "viewer"); }
+/// The 3D view behind the classic dialog.
+QSize ViewBehindClassicSize() { return SizeInEdition("Marble", ""); }
 
 Measurement LightingSlider() {
     return [] {
@@ -56,14 +61,15 @@ Measurement ProceduralSlider() {
         session.Edit(session.SampleNamed("Marble"));
         QWidget* viewer = Session::Find("viewer");
         auto* slider = Session::Find<QAbstractSlider>("gainSld");
-        return Timed([&](benchmark::State& state) { StepSlider(state, slider, {viewer}); })();
+        return Timed([&](benchmark::State& state) { StepSlider(state, slider, {viewer, session.View()}); })();
     };
 }
 
 /// The least program that shows a slider's change in a picture: a bare slider beside a bare picture of
-/// that size, which each of the slider's moves has drawn anew.
-Measurement BareSliderView(QSize (*size)(), BareSphere::Objects objects) {
-    return Timed([size, objects](benchmark::State& state) {
+/// that size, which each of the slider's moves has drawn anew, and a second bare picture in a window of its
+/// own, of the size of the 3D view behind, when that view shows the change too.
+Measurement BareSliderView(QSize (*size)(), BareSphere::Objects objects, QSize (*behind)() = nullptr) {
+    return Timed([size, objects, behind](benchmark::State& state) {
         QWidget window;
         auto* picture = new BarePicture(nullptr, objects);
         picture->setFixedSize(size());
@@ -74,9 +80,18 @@ Measurement BareSliderView(QSize (*size)(), BareSphere::Objects objects) {
         auto* row = new QHBoxLayout(&window);
         row->addWidget(slider);
         row->addWidget(picture);
+        std::vector<QWidget*> shown = {picture};
+        std::optional<BarePicture> view;
+        if (behind) {
+            view.emplace();
+            view->setFixedSize(behind());
+            QObject::connect(slider, &QSlider::valueChanged, &*view, &BarePicture::Redraw);
+            view->show();
+            shown.push_back(&*view);
+        }
         window.show();
-        Session::AwaitPaint(picture);
-        StepSlider(state, slider, {picture});
+        Session::AwaitPaints(shown);
+        StepSlider(state, slider, shown);
     });
 }
 
@@ -167,12 +182,13 @@ void BareReflectionStep(benchmark::State& state) {
     StepSlider(state, slider, {preview, &view});
 }
 
-const bool kAdded = AddFigure({"slider event to new picture in the docked 3D view", LightingSlider(),
-                               BareSliderView(DockedViewSize, BareSphere::Objects::Sphere), 1.5, "ms", 3}) &&
-                    AddFigure({"a step of a procedural slider to the new picture", ProceduralSlider(),
-                               BareSliderView(ClassicViewerSize, BareSphere::Objects::Preview), 10}) &&
-                    AddFigure({"256 x 256 thumbnail", Thumbnail(), Timed(BareThumbnail), 1.5, "ms", 3}) &&
-                    AddFigure({"a step of a reflection slider, 4096 x 2048 image", ReflectionSlider(),
-                               Timed(BareReflectionStep), 1});
+const bool kAdded =
+    AddFigure({"slider event to new picture in the docked 3D view", LightingSlider(),
+               BareSliderView(DockedViewSize, BareSphere::Objects::Sphere), 1.5, "ms", 3}) &&
+    AddFigure({"a step of a procedural slider to the new picture", ProceduralSlider(),
+               BareSliderView(ClassicViewerSize, BareSphere::Objects::Preview, ViewBehindClassicSize), 2}) &&
+    AddFigure({"256 x 256 thumbnail", Thumbnail(), Timed(BareThumbnail), 1.5, "ms", 3}) &&
+    AddFigure({"a step of a reflection slider, 4096 x 2048 image", ReflectionSlider(),
+               Timed(BareReflectionStep), 1});
 
 } // namespace
