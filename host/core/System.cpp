@@ -1,6 +1,6 @@
 #include "host/core/System.h"
 
-#include "host/core/RegularFile.h"
+#include "host/core/OpenedFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +20,6 @@
 #include <set>
 #include <system_error>
 #include <thread>
-
-#include <unistd.h>
 
 namespace {
 
@@ -297,15 +295,10 @@ std::optional<std::string> VYRReadTextFile(const VYRUnicodeString& path, VYRStri
     VYRString problem;
     QFile file;
     std::optional<QByteArray> content;
-    if (const auto descriptor = VYROpenRegularFile(QFile::encodeName(Text(path)).toStdString(), problem)) {
-        if (file.open(*descriptor, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-            content = file.size() > kLargestTextFile ? std::nullopt : ReadToBound(file, file.size());
-        else
-            ::close(*descriptor);
+    if (VYROpenRegularFile(file, Text(path), problem, QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        content = file.size() > kLargestTextFile ? std::nullopt : ReadToBound(file, file.size());
         if (!content)
-            problem = !file.isOpen() ? "it cannot be opened: " + file.errorString().toStdString()
-                      : file.error() ? "it cannot be read: " + file.errorString().toStdString()
-                                     : kTooLarge;
+            problem = file.error() ? "it cannot be read: " + file.errorString().toStdString() : kTooLarge;
     }
     std::optional<std::string> text = content ? Decoded(*content) : std::nullopt;
     if (content && !text)

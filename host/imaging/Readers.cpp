@@ -1,7 +1,7 @@
 #include "host/imaging/Readers.h"
 
 #include "host/core/FileStamp.h"
-#include "host/core/RegularFile.h"
+#include "host/core/OpenedFile.h"
 
 #include "host/imaging/formats/Protocol.h"
 #include "host/imaging/svg/Protocol.h"
@@ -23,8 +23,6 @@
 #include <chrono>
 #include <functional>
 #include <thread>
-
-#include <unistd.h>
 
 namespace imaging {
 namespace {
@@ -77,10 +75,7 @@ const Format* FormatNamedBy(const QFileInfo& file) {
 /// holds up no picture.
 bool OpenRegular(QFile& file, const QString& path) {
     std::string whyNot;
-    const auto descriptor = VYROpenRegularFile(QFile::encodeName(path).toStdString(), whyNot);
-    if (descriptor && !file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        ::close(*descriptor);
-    return file.isOpen();
+    return VYROpenRegularFile(file, path, whyNot);
 }
 
 const Format* FormatOfContent(const QString& path) {
@@ -289,11 +284,13 @@ constexpr qint64 kLargestCommonFile = kMostPixels * 4 + (1 << 20);
 
 /// The whole of a file that the host decodes itself, so that its decoding and its digest share one reading;
 /// empty for any other file, or one that is larger than any picture that the host takes.
+/// What a picture's file holds up to the size that it reported when it was looked at: a file of /proc
+/// reports none, and may give gigabytes.
 QByteArray ContentOf(const QFileInfo& file) {
     QFile content;
     return IsCommon(file) && file.isFile() && file.size() <= kLargestCommonFile &&
                    OpenRegular(content, file.filePath())
-               ? content.readAll()
+               ? content.read(file.size())
                : QByteArray();
 }
 
@@ -328,10 +325,21 @@ struct Kept {
 
 constexpr auto kDigest = QCryptographicHash::Sha1;
 
+/// Of what the file holds up to the size that it reported when it was looked at, as `ContentOf` reads it.
 QByteArray DigestOf(const QFileInfo& file) {
+    constexpr qint64 kPiece = 1 << 20;
     QFile content;
+    if (!OpenRegular(content, file.filePath()))
+        return {};
     QCryptographicHash digest(kDigest);
-    return OpenRegular(content, file.filePath()) && digest.addData(&content) ? digest.result() : QByteArray();
+    for (qint64 left = file.size(); left > 0;) {
+        const QByteArray piece = content.read(std::min(left, kPiece));
+        if (piece.isEmpty())
+            break;
+        digest.addData(piece);
+        left -= piece.size();
+    }
+    return digest.result();
 }
 
 Decoded Read(const std::string& path, const VYRRasterization& how) {

@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
+#include <filesystem>
+
 #include <algorithm>
 
 namespace {
@@ -135,6 +137,25 @@ TEST_F(ImageFormatsTest, FileThatClaimsGigabytesOrLoopsFailsSoonAndSaysWhy) {
         EXPECT_NE(traces.find(path + ": " + reason), traces.npos) << traces;
         const std::string same = "host/images/halves" + file.substr(file.find('.'));
         EXPECT_TRUE(VYRPixelImage::CreateFromFile(TestFile(same))) << same;
+    }
+}
+
+// A link that a picture's name leads through to a file of /proc, which reports no size and may give
+// gigabytes, whatever format the name says.
+TEST_F(ImageFormatsTest, FileThatReportsNoSizeGivesNoPictureAtOnce) {
+    const std::filesystem::path folder = std::filesystem::path(WriteFile("any", "")).parent_path();
+    for (const char* name : {"endless.png", "endless.bmp", "endless.svg", "endless.tga"}) {
+        const std::string path = (folder / name).string();
+        std::filesystem::create_symlink("/proc/self/pagemap", path);
+        QElapsedTimer clock;
+        clock.start();
+        const std::string traces = TracesOf("Images", [&] {
+            // Again, as a picture asks again while the file's status is too young to be trusted.
+            EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)) << name;
+            EXPECT_FALSE(VYRPixelImage::CreateFromFile(path)) << name;
+        });
+        EXPECT_LT(clock.elapsed(), 2'000) << name;
+        EXPECT_NE(traces.find(path + ": it is empty"), traces.npos) << traces;
     }
 }
 

@@ -4,7 +4,7 @@
 // Before Qt, whose macro `signals` is a member's name in these headers.
 #include <librsvg/rsvg.h>
 
-#include "host/core/RegularFile.h"
+#include "host/core/OpenedFile.h"
 #include "host/imaging/AddressSpace.h"
 #include "host/imaging/Readers.h"
 #include "host/imaging/svg/Protocol.h"
@@ -138,15 +138,13 @@ namespace {
 QByteArray ReadFile(const QString& path) {
     // Opened without waiting, since the file may have been swapped for a FIFO since the host looked at it.
     std::string whyNot;
-    const auto descriptor = VYROpenRegularFile(QFile::encodeName(path).toStdString(), whyNot);
-    if (const QFileInfo info(path); !descriptor)
-        Fail(info.isFile() && !info.isReadable() ? kMayNotBeRead : kCannotBeOpened);
     QFile file;
-    if (!file.open(*descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        Fail(kCannotBeOpened);
+    if (const QFileInfo info(path); !VYROpenRegularFile(file, path, whyNot))
+        Fail(info.isFile() && !info.isReadable() ? kMayNotBeRead : kCannotBeOpened);
     if (file.size() > kLargestFile)
         Fail(kFileTooLarge);
-    return file.readAll();
+    // No further than its size: a file of /proc reports none, and may give gigabytes.
+    return file.read(file.size());
 }
 
 bool HidesItself(const QXmlStreamAttributes& attributes) {
