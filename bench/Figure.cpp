@@ -1,5 +1,6 @@
 #include "bench/Figure.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,6 +31,11 @@ bool AddFigure(Figure figure) {
 }
 
 const std::vector<Figure>& Figures() { return Table(); }
+
+double Median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
 
 namespace {
 

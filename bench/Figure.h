@@ -29,6 +29,9 @@ struct Figure {
 bool AddFigure(Figure figure);
 const std::vector<Figure>& Figures();
 
+/// The middle one of the values, of which there is at least one.
+double Median(std::vector<double> values);
+
 /// The wall-clock milliseconds of one turn of the function's `for (auto _ : state)` loop: the median of
 /// several repetitions.
 Measurement Timed(std::function<void(benchmark::State&)> function);

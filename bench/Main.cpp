@@ -11,11 +11,6 @@ namespace {
 
 constexpr int kNameWidth = 60;
 
-double Median(std::vector<double> values) {
-    std::ranges::nth_element(values, values.begin() + values.size() / 2);
-    return values[values.size() / 2];
-}
-
 /// Prints the figure's row, and tells whether it meets its target.
 bool Report(const Figure& figure) {
     std::printf("%-*s ", kNameWidth, figure.name.c_str());

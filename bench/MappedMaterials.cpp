@@ -174,12 +174,12 @@ Measurement Growth(Turn (*work)(int)) {
                 turn();
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         };
+        // Warm, as every figure is timed.
         seconds(many, 1), seconds(few, kMany / kFew);
         std::vector<double> growths;
         for (int pair = 0; pair < kPairs; ++pair)
             growths.push_back(seconds(many, 1) / seconds(few, kMany / kFew) * (kMany / kFew));
-        std::ranges::nth_element(growths, growths.begin() + kPairs / 2);
-        return growths[kPairs / 2];
+        return Median(std::move(growths));
     };
 }
 
